@@ -1,0 +1,146 @@
+#include "scores/formurl.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "scores/startdoc.h"
+
+namespace scores {
+
+namespace {
+
+struct PromptTexts {
+    const char* caption;
+    const char* upload;
+    const char* cancel;
+};
+
+PromptTexts textsOf(frame::Program program, bool plural) {
+    switch (program) {
+        case frame::Program::Zephlon:
+            return plural ? PromptTexts{"Upload Highscores", "Upload Top 3", "Cancel"}
+                          : PromptTexts{"Upload Hiscore", "Upload", "Cancel"};
+        case frame::Program::Quadrelle:
+            return plural ? PromptTexts{"Upload Hiscores", "Upload", "Cancel"}
+                          : PromptTexts{"Upload Hiscore", "Upload NOW", "Upload LATER"};
+        case frame::Program::Vantorel:
+            break;
+    }
+    return {"Upload Highscore", "Upload", "Cancel"};
+}
+
+}  // namespace
+
+QString UrlPrompt::PromptText() {
+    return QStringLiteral("Please enter your URL or email !");
+}
+
+UrlPrompt::UrlPrompt(frame::Program program, bool plural, QWidget* parent)
+    : QDialog(parent), program_(program) {
+    const PromptTexts t = textsOf(program, plural);
+    setWindowTitle(QString::fromLatin1(t.caption));
+    setWindowIcon(QIcon());
+    setModal(true);
+    if (program == frame::Program::Zephlon) {
+        // Zephlon's dialogs are dark grey with light text.
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(72, 72, 72));
+        p.setColor(QPalette::WindowText, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    Label1 = new QLabel(PromptText(), this);
+    Label2 = new QLabel(QStringLiteral("Make sure you are connected to the Internet!"), this);
+    TextURL = new QLineEdit(this);
+    TextURL->setMinimumWidth(320);
+    TextURL->setMaxLength(512);
+    Command1 = new QPushButton(QString::fromLatin1(t.upload), this);
+    Command2 = new QPushButton(QString::fromLatin1(t.cancel), this);
+    Command1->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(TextURL);
+    layout->addWidget(Label2);
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+FormURL::FormURL(frame::Program program, QWidget* parent) : UrlPrompt(program, false, parent) {
+    setObjectName(QStringLiteral("FormURL"));
+    if (program == frame::Program::Quadrelle) {
+        Check1 = new QCheckBox(QStringLiteral("Don't show this next time"), this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(3, Check1);
+    }
+}
+
+FormURL2::FormURL2(frame::Program program, QWidget* parent) : UrlPrompt(program, true, parent) {
+    setObjectName(QStringLiteral("FormURL2"));
+}
+
+namespace {
+
+template <typename Dialog>
+Dialog* dialogOf(QWidget* mainWindow, frame::Program program, const QString& name) {
+    if (mainWindow) {
+        if (auto* d = mainWindow->findChild<Dialog*>(name, Qt::FindDirectChildrenOnly)) return d;
+    }
+    if (mainWindow) return new Dialog(program, mainWindow);
+    static QPointer<Dialog> orphan;  // prompts asked without a main window share one dialog
+    if (!orphan) orphan = new Dialog(program, nullptr);
+    return orphan;
+}
+
+// Shows the prompt modal; true when its upload button closed it. The field goes to playerURL in
+// every case.
+bool runPrompt(UrlPrompt* dialog, QWidget* mainWindow, QString& playerURL) {
+    dialog->TextURL->setText(playerURL);
+    dialog->TextURL->selectAll();
+    dialog->TextURL->setFocus();
+    PlaceDialog(dialog, mainWindow);
+    const bool upload = dialog->exec() == QDialog::Accepted;
+    playerURL = dialog->TextURL->text();
+    return upload;
+}
+
+}  // namespace
+
+FormURL* FormURLOf(QWidget* mainWindow, frame::Program program) {
+    return dialogOf<FormURL>(mainWindow, program, QStringLiteral("FormURL"));
+}
+
+FormURL2* FormURL2Of(QWidget* mainWindow, frame::Program program) {
+    return dialogOf<FormURL2>(mainWindow, program, QStringLiteral("FormURL2"));
+}
+
+bool InputURL(QWidget* mainWindow, frame::Program program, bool bPlural, const QString& waitingName,
+              QString& playerURL) {
+    if (bPlural) {
+        FormURL2* dialog = FormURL2Of(mainWindow, program);
+        dialog->m_iUpload = false;
+        dialog->m_iUpload = runPrompt(dialog, mainWindow, playerURL);
+        return dialog->m_iUpload;
+    }
+    FormURL* dialog = FormURLOf(mainWindow, program);
+    dialog->m_bUpload = false;
+    // An entry without a name (Quadrelle keeps empty names) gets the plain request.
+    dialog->Label1->setText(waitingName.isEmpty()
+                                ? UrlPrompt::PromptText()
+                                : waitingName + QStringLiteral(", please enter your URL or email !"));
+    dialog->m_bUpload = runPrompt(dialog, mainWindow, playerURL);
+    return dialog->m_bUpload;
+}
+
+}  // namespace scores
