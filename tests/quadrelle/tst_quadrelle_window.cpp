@@ -1,0 +1,268 @@
+#include <QAction>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "frame/options.h"
+#include "frame/settingsstore.h"
+#include "quadrelle/formplunko.h"
+#include "scores/highscores.h"
+
+using namespace quadrelle;
+
+namespace {
+
+// A window with every question answered No and the bar as every piece, shown and active so its
+// clock ticks reach the game.
+std::unique_ptr<FormPlunko> openWindow(bool active = true) {
+    auto w = std::make_unique<FormPlunko>();
+    w->SetAsker([](const QString&, const QString&) { return false; });
+    w->SetRandomSource([] { return 0.0; });
+    if (active) {
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+    }
+    return w;
+}
+
+QStringList captions(const QMenu* menu, const QString& indent = QString()) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+        out << indent + a->text();
+        if (a->menu()) out << captions(a->menu(), indent + QStringLiteral("  "));
+    }
+    return out;
+}
+
+// Ends the running game with `score` points: the next piece finds a square in its way.
+void endGame(FormPlunko& w, int16_t score) {
+    w.Start_Click();
+    w.Game().AddScore(score);
+    w.Game().SetCell(5, 1, true, 3);
+    w.Timer1_Timer();
+}
+
+}  // namespace
+
+class TestQuadrelleWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_config;
+
+  private slots:
+    void init() {
+        m_config = std::make_unique<QTemporaryDir>();
+        frame::SettingsStore::SetDefaultDirectory(m_config->path());
+    }
+
+    void menusAndProperties() {
+        auto w = openWindow(false);
+        QStringList all;
+        for (const QAction* top : w->menuBar()->actions())
+            all << top->text() << captions(top->menu(), "  ");
+        const QStringList expected = {"&Game",
+                                      "  &Start",
+                                      "  &Pause",
+                                      "  &Exit",
+                                      "&Options",
+                                      "  Start &Level",
+                                      "    &1 - Baby",
+                                      "    &2 - Little fella",
+                                      "    &3 - Big child",
+                                      "    &4 - It's easy",
+                                      "    &5 - Never mind",
+                                      "    &6 - I'm powerful",
+                                      "    &7 - Insanity coming",
+                                      "    &8 - So what?",
+                                      "    &9 - Madness",
+                                      "    10 - &Sanitarium",
+                                      "  &Sound",
+                                      "  &AutoUpload",
+                                      "&Highscores",
+                                      "  &Local Highscores...",
+                                      "  &Clear Highscores",
+                                      "  &Upload Highscores...",
+                                      "  &Global Highscores...",
+                                      "&Help",
+                                      "  &About",
+                                      "  &Instructions"};
+        QCOMPARE(all, expected);
+
+        // A first run: start level 1, auto upload on, the default table's best score.
+        QVERIFY(w->MenuLevel[0]->isChecked());
+        QVERIFY(w->AutoUpload->isChecked());
+        QCOMPARE(w->LabelHiScore->text(), QStringLiteral("100"));
+        QCOMPARE(w->property("CurrentVersion").toString(), QStringLiteral("1.2"));
+        QCOMPARE(w->property("WebServer").toString(), frame::DefaultWebServer(frame::Program::Quadrelle));
+        QCOMPARE(w->property("CurrentPosition").toInt(), 0);
+        // The browser is only probed for: no browser widget exists before the global lists open.
+        for (const QObject* o : w->findChildren<QObject*>())
+            QVERIFY(!QByteArray(o->metaObject()->className()).contains("WebEngine"));
+        if (!frame::SoundCues::HasOutputDevice()) {
+            QVERIFY(!w->MenuSound->isEnabled());
+            QVERIFY(!w->MenuSound->isChecked());
+        }
+        // The property sets the flag alone.
+        w->setProperty("paused", true);
+        QVERIFY(w->Game().Paused());
+        QVERIFY(!w->MenuPause->isChecked());
+        QVERIFY(!w->LabelMessage->isVisible());
+    }
+
+    void clockTicksOnlyWhileTheWindowIsActive() {
+        auto w = openWindow(false);
+        QCOMPARE(w->Timer1->timerType(), Qt::PreciseTimer);
+        QVERIFY(!w->Timer1->isActive());
+        w->Start_Click();
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->Timer1->interval(), 385);
+        w->Timer1_Timer();
+        QCOMPARE(w->Game().State(), Spawn);
+
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->Timer1_Timer();
+        QCOMPARE(w->Game().State(), Falling);
+    }
+
+    void tickDuringTheNewGameQuestionDoesNothing() {
+        auto w = openWindow();
+        w->Start_Click();
+        w->Timer1_Timer();
+        QString title, question;
+        int16_t yDuringQuestion = 0;
+        w->SetAsker([&](const QString& t, const QString& q) {
+            title = t;
+            question = q;
+            w->Timer1_Timer();
+            w->Timer1_Timer();
+            yDuringQuestion = w->Game().FallingPosition().y;
+            return false;
+        });
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        QCOMPARE(title, QStringLiteral("Quadrelle"));
+        QCOMPARE(question, QStringLiteral("Are you sure you want to start a new game"));
+        QCOMPARE(yDuringQuestion, 1);
+        QCOMPARE(w->Game().State(), Falling);
+        w->Timer1_Timer();
+        QCOMPARE(w->Game().FallingPosition().y, 2);
+        // "&Start" during a game does nothing, without a question.
+        title.clear();
+        w->Start->trigger();
+        QVERIFY(title.isEmpty());
+        QCOMPARE(w->Game().FallingPosition().y, 2);
+    }
+
+    void pauseStopsTheClock() {
+        auto w = openWindow();
+        w->Start_Click();
+        w->Timer1_Timer();
+        w->MenuPause->trigger();
+        QVERIFY(w->MenuPause->isChecked());
+        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->LabelMessage->text(), QStringLiteral("Paused"));
+        QVERIFY(w->LabelMessage->isVisible());
+        QTest::keyClick(w.get(), Qt::Key_Left);
+        QCOMPARE(w->Game().FallingPosition().x, 5);
+        w->MenuPause->trigger();
+        QVERIFY(w->Timer1->isActive());
+        QVERIFY(!w->LabelMessage->isVisible());
+        QTest::keyClick(w.get(), Qt::Key_Left);
+        QCOMPARE(w->Game().FallingPosition().x, 4);
+    }
+
+    void optionsSurviveARestart() {
+        {
+            auto w = openWindow(false);
+            w->Start_Click();
+            w->MenuLevel[4]->trigger();
+            QVERIFY(w->MenuLevel[4]->isChecked());
+            QVERIFY(!w->MenuLevel[0]->isChecked());
+            QCOMPARE(w->Game().Level(), 1);  // the running game keeps its level
+            w->AutoUpload->trigger();
+            w->resize(500, 700);
+            QVERIFY(w->close());
+        }
+        auto w = openWindow(false);
+        QVERIFY(w->MenuLevel[4]->isChecked());
+        QVERIFY(!w->AutoUpload->isChecked());
+        QCOMPARE(w->size(), QSize(500, 700));
+        w->Start_Click();
+        QCOMPARE(w->Game().Level(), 5);
+        QCOMPARE(w->Timer1->interval(), 200);
+    }
+
+    void gameOverLeadsToTheNameEntry() {
+        {
+            auto w = openWindow();
+            endGame(*w, 500);
+            QCOMPARE(w->Game().State(), Stopped);
+            QCOMPARE(w->LabelMessage->text(), QStringLiteral("Game Over"));
+            QVERIFY(!w->Timer1->isActive());
+            QVERIFY(w->TimerGameOver->isActive());
+            QCOMPARE(w->TimerGameOver->interval(), 1000);
+            w->TimerGameOver_Timer();
+            QCOMPARE(w->CurrentPosition(), 1);
+            QVERIFY(w->HighScores().IsShowing());
+            QVERIFY(w->HighScores().Dialog().TextInput->isVisible());
+            QCOMPARE(w->LabelHiScore->text(), QStringLiteral("500"));
+            w->HighScores().Dialog().TextInput->setText(QStringLiteral("Ann"));
+            w->HighScores().Form_Enter();
+            QCOMPARE(w->CurrentPosition(), 0);
+            QVERIFY(w->close());
+        }
+        auto w = openWindow(false);
+        QCOMPARE(w->HighScores().Table().Record(0, 1).Name, QStringLiteral("Ann"));
+        QCOMPARE(w->HighScores().Table().Record(0, 1).Score, 500);
+        QCOMPARE(w->LabelHiScore->text(), QStringLiteral("500"));
+    }
+
+    // Enter pressed within the second after "Game Over" must not wipe the score still to be offered.
+    void newGameRightAfterGameOverOffersTheScoreFirst_data() {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("nameEntry");
+        QTest::newRow("qualifying score") << 500 << true;
+        QTest::newRow("score too low") << 5 << false;
+    }
+    void newGameRightAfterGameOverOffersTheScoreFirst() {
+        QFETCH(int, score);
+        QFETCH(bool, nameEntry);
+        auto w = openWindow();
+        endGame(*w, static_cast<int16_t>(score));
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        QVERIFY(!w->TimerGameOver->isActive());
+        QCOMPARE(w->CurrentPosition() > 0, nameEntry);
+        QCOMPARE(w->Game().State(), nameEntry ? Stopped : Spawn);
+        w->HighScores().Form_Enter();
+    }
+
+    void newGameWhilePausedPlays() {
+        auto w = openWindow();
+        w->SetPaused(true);
+        w->Start_Click();
+        QVERIFY(!w->MenuPause->isChecked());
+        QVERIFY(w->Timer1->isActive());
+        w->Timer1_Timer();
+        QTest::keyClick(w.get(), Qt::Key_Left);
+        QCOMPARE(w->Game().FallingPosition().x, 4);
+    }
+
+    void tinyWindowStillRuns() {
+        auto w = openWindow();
+        w->resize(90, 90);
+        QTRY_COMPARE(w->CellSize(), 0);
+        w->Start_Click();
+        for (int i = 0; i < 30; ++i)
+            w->Timer1_Timer();
+        QTest::keyClick(w.get(), Qt::Key_Insert);
+        QCOMPARE(w->Game().State(), Falling);
+        w->resize(380, 540);
+        QTRY_VERIFY(w->CellSize() > 0);
+        QVERIFY(w->PictureBg->isVisible());
+    }
+};
+
+QTEST_MAIN(TestQuadrelleWindow)
+#include "tst_quadrelle_window.moc"
