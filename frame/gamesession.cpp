@@ -1,0 +1,198 @@
+#include "frame/gamesession.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/soundcues.h"
+
+namespace frame {
+
+SessionRules SessionRules::Of(Program program) {
+    SessionRules rules;
+    switch (program) {
+        case Program::Zephlon:
+            break;
+        case Program::Quadrelle:
+            rules.messageBoxKeepsActive = true;
+            break;
+        case Program::Vantorel:
+            // Vantorel ends its game inside the tick and offers the score at once; it never asks for a
+            // device.
+            rules.gameOverDelayMs = 0;
+            rules.needsOutputDevice = false;
+            break;
+    }
+    return rules;
+}
+
+GameSession::GameSession(QMainWindow& window, SessionHost& host, Program program,
+                         std::unique_ptr<SettingsStore> store)
+    : QObject(&window),
+      m_window(window),
+      m_host(host),
+      m_program(program),
+      m_rules(SessionRules::Of(program)),
+      m_store(store ? std::move(store) : std::make_unique<SettingsStore>(ProgramName(program))) {
+    m_clock = new QTimer(this);
+    m_clock->setObjectName(QStringLiteral("Timer1"));
+    m_clock->setTimerType(Qt::PreciseTimer);
+    connect(m_clock, &QTimer::timeout, this, &GameSession::ClockTick);
+
+    m_gameOverTimer = new QTimer(this);
+    m_gameOverTimer->setObjectName(QStringLiteral("TimerGameOver"));
+    m_gameOverTimer->setSingleShot(true);
+    m_gameOverTimer->setInterval(std::max(1, m_rules.gameOverDelayMs));
+    connect(m_gameOverTimer, &QTimer::timeout, this, &GameSession::TimerGameOver_Timer);
+
+    tellPlayer = [this](const QString& message) {
+        QMessageBox::warning(&m_window, ProgramName(m_program), message);
+    };
+    m_window.installEventFilter(this);
+}
+
+GameSession::~GameSession() = default;
+
+// ---- Game clock ----
+
+void GameSession::StartClock(int intervalMs) {
+    m_clock->start(intervalMs);
+}
+
+void GameSession::StopClock() {
+    m_clock->stop();
+}
+
+void GameSession::SetClockInterval(int intervalMs) {
+    m_clock->setInterval(intervalMs);
+}
+
+bool GameSession::ClockRunning() const {
+    return m_clock->isActive();
+}
+
+void GameSession::ClockTick() {
+    if (m_inTick || m_closed || !WindowActive()) return;
+    m_inTick = true;
+    m_host.Tick();
+    m_inTick = false;
+}
+
+bool GameSession::WindowActive() const {
+    QWidget* active = QApplication::activeWindow();
+    if (m_rules.messageBoxKeepsActive) {
+        // A message box counts as the window it was opened over.
+        while (auto* box = qobject_cast<QMessageBox*>(active)) {
+            QWidget* over = box->parentWidget();
+            active = over ? over->window() : &m_window;
+        }
+    }
+    return active == &m_window;
+}
+
+// ---- Game over ----
+
+void GameSession::GameOver() {
+    if (m_rules.gameOverDelayMs <= 0) {
+        m_host.OfferFinishedScore(true);
+        return;
+    }
+    m_gameOverTimer->start();
+}
+
+bool GameSession::GameOverPending() const {
+    return m_gameOverTimer->isActive();
+}
+
+void GameSession::TimerGameOver_Timer() {
+    m_gameOverTimer->stop();
+    m_host.OfferFinishedScore(true);
+}
+
+bool GameSession::SettleGameOver() {
+    if (!GameOverPending()) return false;
+    m_gameOverTimer->stop();
+    return m_host.OfferFinishedScore(true);
+}
+
+// ---- Window size ----
+
+QSize GameSession::FittedSize(QSize wanted, QSize minimum, QSize available) {
+    return {std::max(minimum.width(), std::min(wanted.width(), available.width())),
+            std::max(minimum.height(), std::min(wanted.height(), available.height()))};
+}
+
+void GameSession::RestoreWindow(const Options& options, QSize designSize) {
+    const QScreen* screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The window's frame (title bar, borders) must fit too. Before the window is shown its frame is unknown:
+    // allow for a title bar and borders of the style's size.
+    const QMargins frame(m_window.geometry().left() - m_window.frameGeometry().left(),
+                         m_window.geometry().top() - m_window.frameGeometry().top(),
+                         m_window.frameGeometry().right() - m_window.geometry().right(),
+                         m_window.frameGeometry().bottom() - m_window.geometry().bottom());
+    if (frame.isNull()) {
+        const int border = m_window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const int title = m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        area = area.marginsRemoved(QMargins(border, title + border, border, border));
+    } else {
+        area = area.marginsRemoved(frame);
+    }
+
+    const auto pixels = [](int32_t twips, int design) { return twips > 0 ? twips / kTwipsPerPixel : design; };
+    const QSize wanted(pixels(options.InitWidth, designSize.width()),
+                       pixels(options.InitHeight, designSize.height()));
+    m_window.resize(FittedSize(wanted, m_window.minimumSize(), area.size()));
+    m_window.move(area.left() + (area.width() - m_window.width()) / 2,
+                  area.top() + (area.height() - m_window.height()) / 2);
+    // Maximised, the stored size is ignored; the size above is the one the window returns to.
+    if (options.InitMaximized) m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
+}
+
+// ---- Sound ----
+
+bool GameSession::SoundAvailable() const {
+    return !m_rules.needsOutputDevice || SoundCues::HasOutputDevice();
+}
+
+// ---- Close ----
+
+bool GameSession::Close(CloseReason reason) {
+    if (m_closed) return true;
+    m_closed = true;
+    StopClock();
+    // Closed within the second after "Game Over": the score still enters the table.
+    if (GameOverPending()) {
+        m_gameOverTimer->stop();
+        m_host.OfferFinishedScore(false);
+    }
+    m_host.CommitPendingName();
+    m_host.HideDialogs();
+    m_host.WriteSettings(*m_store);
+    WriteWindowSize(*m_store, m_window.width() * kTwipsPerPixel, m_window.height() * kTwipsPerPixel,
+                    m_window.isMinimized(), m_window.isMaximized());
+    if (m_store->Flush()) return true;
+
+    const QString message =
+        QStringLiteral("Your options and high scores could not be saved to %1.").arg(m_store->filePath());
+    if (reason == CloseReason::Player && tellPlayer) {
+        tellPlayer(message);
+    } else {
+        // Nothing may hold up a logout or a signal: standard error only.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ProgramName(m_program)), qPrintable(message));
+    }
+    return false;
+}
+
+bool GameSession::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Close) Close(CloseReason::Player);
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace frame
