@@ -1,16 +1,25 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
+#include "dialogs/art.h"
+#include "dialogs/formabout.h"
 #include "frame/settingsstore.h"
+#include "frame/soundcues.h"
 #include "quadrelle/formplunko.h"
+#include "scores/highscores.h"
+#include "tests/web/fakeopener.h"
 #include "vantorel/formplunko.h"
+#include "web/formbrerror.h"
 #include "web/formurl.h"
+#include "web/formwebhighscorequadrelle.h"
 #include "web/startdoc.h"
+#include "web/webglobalbrowser.h"
 #include "zephlon/formzephlon.h"
 
 namespace {
@@ -22,13 +31,47 @@ QAction* action(QWidget* window, const QString& text) {
     return nullptr;
 }
 
-void answerPrompt(bool upload) {
-    QTimer::singleShot(0, [upload] {
+// Answers the address prompt that is about to open; label receives its Label1.
+void answerPrompt(bool upload, QString* label = nullptr) {
+    QTimer::singleShot(0, [upload, label] {
         auto* prompt = qobject_cast<web::UrlPrompt*>(QApplication::activeModalWidget());
         if (!prompt) return;
+        if (label) *label = prompt->Label1->text();
         prompt->TextURL->setText(QStringLiteral("me@example.org"));
         (upload ? prompt->Command1 : prompt->Command2)->click();
     });
+}
+
+// Every draw gives 0.4567, so every cache breaker is "&Dummy=456".
+class FixedRandom : public zephlon::RandomSource {
+  public:
+    double Next() override { return 0.4567; }
+};
+
+// Stands in for the embedded browser: keeps the pages it is asked for.
+struct FakeView : web::GlobalScoresView {
+    FakeView(QWidget* parent, QStringList& pages) : widget(new QWidget(parent)), pages(pages) {}
+    QWidget* Widget() override { return widget; }
+    void Navigate(const QUrl& url) override { pages << url.toString(QUrl::FullyEncoded); }
+    QWidget* widget;
+    QStringList& pages;
+};
+
+QImage windowPicture(const QWidget* dialog) {
+    return dialog->palette().brush(QPalette::Window).texture().toImage();
+}
+
+// Clicks "Copy link" of the window's copy dialog the way the window system delivers a click, which a
+// modal dialog blocks for every window but its own; returns what the clipboard then holds.
+QString copiedFromErrorWindow(QWidget* window) {
+    auto* error = window->findChild<web::FormBrError*>();
+    if (!error || !error->isVisible()) return QStringLiteral("(no copy dialog)");
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+    const QPoint button = error->Command2->mapTo(error, error->Command2->rect().center());
+    QTest::mouseClick(error->windowHandle(), Qt::LeftButton, {}, button);
+    const QString copied = QGuiApplication::clipboard()->text();
+    error->Command3->click();
+    return copied == error->TextURL->text() ? copied : QStringLiteral("(copied: %1)").arg(copied);
 }
 
 }  // namespace
@@ -40,14 +83,14 @@ class TestWebWiring : public QObject {
     QStringList m_opened;
 
   private slots:
-    void initTestCase() {
-        frame::SettingsStore::SetDefaultDirectory(m_config.path());
+    void initTestCase() { frame::SettingsStore::SetDefaultDirectory(m_config.path()); }
+    void init() {
+        m_opened.clear();
         web::SetUrlOpener([this](const QUrl& url) {
             m_opened << url.toString(QUrl::FullyEncoded);
             return true;
         });
     }
-    void init() { m_opened.clear(); }
 
     void zephlon() {
         FormZephlon w;
@@ -72,6 +115,155 @@ class TestWebWiring : public QObject {
 
         w.LabelBW_Click();
         QCOMPARE(m_opened.value(2), QStringLiteral("https://www.example.org/quillbyte"));
+    }
+
+    void zephlonFollowsTheModeChosenNow_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("list");
+        QTest::newRow("original") << "&Original Game"
+                                  << "original" << 0;
+        QTest::newRow("puzzle") << "&Puzzle Game"
+                                << "puzzle" << 1;
+    }
+    // The mode is changed in the window, not in the stored options: every link follows it.
+    void zephlonFollowsTheModeChosenNow() {
+        QFETCH(QString, menu);
+        QFETCH(QString, mode);
+        QFETCH(int, list);
+        FormZephlon w(nullptr, std::make_unique<FixedRandom>(), std::make_unique<frame::SilentCueBackend>());
+        action(&w,
+               menu == u"&Original Game" ? QStringLiteral("&Puzzle Game") : QStringLiteral("&Original Game"))
+            ->trigger();
+        action(&w, menu)->trigger();
+        const QString server = QStringLiteral("http://scores.example.org/arcade/zephlon/");
+
+        action(&w, QStringLiteral("&Global Highscores..."))->trigger();
+        QCOMPARE(m_opened.value(0), server + "scores.asp?GameMode=" + mode);
+
+        // A game of this mode enters the table as Ada; the top ten's "Upload" sends that entry.
+        QCOMPARE(w.Scores().OfferScore(85, 2, 4), int16_t(3));
+        w.Scores().Dialog().TextInput->setText(QStringLiteral("Ada"));
+        QString label;
+        answerPrompt(true, &label);
+        w.Scores().Command3_Click();
+        QCOMPARE(label, QStringLiteral("Ada, please enter your URL or email !"));
+        const auto chk = [&](int p) { return QString::number(w.Scores().Table().Record(list, p).ChkSum); };
+        const QString head = server + "UploadScores.asp?URL=me@example.org&Ver=1.2D&GM=" + mode;
+        QCOMPARE(m_opened.value(1), head + "&US=1&N1=Ada&S1=85&SL1=2&EL1=4&C1=" + chk(3) + "&Dummy=456");
+
+        // The best three of this mode's list, Ada among them.
+        answerPrompt(true);
+        w.Scores().Command3_Click();
+        QCOMPARE(m_opened.value(2), head + "&US=3&N1=Zephlon&S1=100&SL1=1&EL1=1&C1=" + chk(1) +
+                                        "&N2=Zephlon&S2=90&SL2=1&EL2=1&C2=" + chk(2) +
+                                        "&N3=Ada&S3=85&SL3=2&EL3=4&C3=" + chk(3) + "&Dummy=456");
+        w.Scores().Dialog().hide();
+    }
+
+    // The desktop's opener fails after it started: the copy dialog shows that link, and its "Copy link"
+    // takes the click, as the player gives it, whichever dialog is open.
+    void zephlonFailedBrowser() {
+        FakeOpener desktop;
+        desktop.ExitWith(QStringLiteral("3"));
+        FormZephlon w(nullptr, std::make_unique<FixedRandom>(), std::make_unique<frame::SilentCueBackend>());
+        w.show();
+        action(&w, QStringLiteral("&Puzzle Game"))->trigger();
+        action(&w, QStringLiteral("&Global Highscores..."))->trigger();
+        FakeOpener::Settle();
+        const QString list = QStringLiteral("scores.example.org/arcade/zephlon/scores.asp?GameMode=puzzle");
+        QCOMPARE(copiedFromErrorWindow(&w), list);
+
+        // From the application-modal top ten: "Upload" with no entry waiting sends the best three.
+        w.Scores().ShowTopTen();
+        QVERIFY(QApplication::activeModalWidget() == &w.Scores().Dialog());
+        answerPrompt(true);
+        w.Scores().Command3_Click();
+        FakeOpener::Settle();
+        const QString upload = desktop.Opened().value(1).mid(7);  // without the "http://" put in front
+        QVERIFY2(upload.startsWith(QStringLiteral("scores.example.org/arcade/zephlon/UploadScores.asp?")),
+                 qPrintable(upload));
+        QCOMPARE(copiedFromErrorWindow(&w), upload);
+        w.Scores().Dialog().hide();
+
+        // From the modal about box: the maker's link.
+        QString fromAbout;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<dialogs::FormAbout*>(QApplication::activeModalWidget());
+            if (!about) return;
+            about->LabelBW_Click();
+            FakeOpener::Settle();
+            fromAbout = copiedFromErrorWindow(&w);
+            about->accept();
+        });
+        action(&w, QStringLiteral("&About..."))->trigger();
+        QCOMPARE(fromAbout, QStringLiteral("https://www.example.org/quillbyte"));
+    }
+
+    // The score-server dialog and Quadrelle's global-list dialog show the main window's picture.
+    void serverDialogsShowThePicture() {
+        const QImage image256 = dialogs::Image256().toImage();
+        QVERIFY(!image256.isNull());
+        {
+            FormZephlon w(nullptr, std::make_unique<FixedRandom>(),
+                          std::make_unique<frame::SilentCueBackend>());
+            QImage shown;
+            QTimer::singleShot(0, [&shown] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) return;
+                shown = windowPicture(dialog);
+                dialog->close();
+            });
+            action(&w, QStringLiteral("S&core Server..."))->trigger();
+            QCOMPARE(shown, image256);
+        }
+        QStringList pages;
+        web::SetGlobalScoresViewFactory(
+            [&pages](QWidget* parent) { return std::make_unique<FakeView>(parent, pages); });
+        quadrelle::FormPlunko w;
+        web::SetGlobalScoresViewFactory(std::nullopt);
+        action(&w, QStringLiteral("&Global Highscores..."))->trigger();
+        auto* list = w.findChild<web::quadrelle::FormWebHighscore*>();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(windowPicture(list), image256);
+        QVERIFY2(pages.value(0).startsWith(QStringLiteral(
+                     "http://scores.example.org/arcade/quadrelle/scores.asp?Period=Week&Scores=10&Dummy=")),
+                 qPrintable(pages.value(0)));
+        list->hide();
+    }
+
+    // With AutoUpload on, "Clear Highscores" keeps the name being typed without offering its upload:
+    // the clear question is the only one.
+    void quadrelleClearOffersNoUpload() {
+        QStringList pages;
+        web::SetGlobalScoresViewFactory(
+            [&pages](QWidget* parent) { return std::make_unique<FakeView>(parent, pages); });
+        quadrelle::FormPlunko w;
+        web::SetGlobalScoresViewFactory(std::nullopt);
+        QVERIFY(w.Explorer4Present());
+        if (!w.Options().AutoUpload) w.AutoUpload->trigger();
+        w.show();  // a hidden window is taken for one that closes, which is never offered an upload
+        QStringList asked;
+        w.SetAsker([&asked](const QString&, const QString& question) {
+            asked << question;
+            return false;
+        });
+        QTimer::singleShot(0, [&asked] {
+            if (auto* prompt = qobject_cast<web::UrlPrompt*>(QApplication::activeModalWidget())) {
+                asked << prompt->windowTitle();
+                prompt->reject();
+            }
+        });
+        const int16_t position = w.HighScores().OfferScore(500, 1, 3);
+        QVERIFY(position > 0);
+        w.HighScores().Dialog().TextInput->setText(QStringLiteral("Ada"));
+        action(&w, QStringLiteral("&Clear Highscores"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(asked,
+                 QStringList{QStringLiteral("Are you sure you want to clear the local highscore list?")});
+        QCOMPARE(w.HighScores().Table().Record(0, position).Name, QStringLiteral("Ada"));
+        QVERIFY(pages.isEmpty());
+        w.HighScores().Dialog().hide();
     }
 
     void quadrelle() {
