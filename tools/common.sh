@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by play.sh and test.sh: install what is missing on Debian, then configure and build.
 # shellcheck shell=bash
 
