@@ -6,18 +6,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "frame/programprofile.h"
+
 namespace dialogs {
 
 QString ProgramIconPath(frame::Program program) {
-    switch (program) {
-        case frame::Program::Zephlon:
-            return QStringLiteral(":/art/zephlon_icon.svg");
-        case frame::Program::Quadrelle:
-            return QStringLiteral(":/art/quadrelle_icon.svg");
-        case frame::Program::Vantorel:
-            return QStringLiteral(":/art/vantorel_icon.svg");
-    }
-    return QString();
+    return frame::Profile(program).iconPath;
 }
 
 QIcon ProgramIcon(frame::Program program) {

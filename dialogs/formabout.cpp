@@ -13,6 +13,7 @@
 #include "dialogs/art.h"
 #include "dialogs/dialoglook.h"
 #include "dialogs/maker.h"
+#include "frame/programprofile.h"
 
 namespace dialogs {
 
@@ -100,8 +101,9 @@ FormAbout::FormAbout(frame::Program program, QWidget* parent) : QDialog(parent),
 
     auto* version = new QHBoxLayout;
     version->setSpacing(4);
-    if (program == frame::Program::Vantorel) {
-        LabelVerNr = MakeTextLine(tr("ver %1").arg(QStringLiteral("1.02")), this);
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    if (!profile.fixedVersion.isEmpty()) {
+        LabelVerNr = MakeTextLine(tr("ver %1").arg(profile.fixedVersion), this);
     } else {
         //: Short for "version", before the version number.
         LabelVer = MakeTextLine(tr("ver"), this);
@@ -134,12 +136,12 @@ FormAbout::FormAbout(frame::Program program, QWidget* parent) : QDialog(parent),
     mail->addStretch(1);
     text->addLayout(mail);
 
-    if (program != frame::Program::Vantorel) {
+    if (profile.siteIsLink) {
         MakeLink(LabelBW);
         LabelBW->MakeKeyboardLink();
         connect(LabelBW, &ClickLabel::clicked, this, &FormAbout::LabelBW_Click);
     }
-    if (program == frame::Program::Zephlon) {
+    if (profile.emailAndClose) {
         MakeLink(LabelEmail);
         LabelEmail->MakeKeyboardLink();
         connect(LabelEmail, &ClickLabel::clicked, this, &FormAbout::LabelEmail_Click);
@@ -155,17 +157,17 @@ FormAbout::FormAbout(frame::Program program, QWidget* parent) : QDialog(parent),
 }
 
 void FormAbout::SetVersion(const QString& version) {
-    if (m_program == frame::Program::Vantorel) return;
+    if (!frame::Profile(m_program).fixedVersion.isEmpty()) return;
     LabelVerNr->setText(version);
 }
 
 void FormAbout::LabelBW_Click() {
-    if (m_program == frame::Program::Vantorel || !m_opener) return;
+    if (!frame::Profile(m_program).siteIsLink || !m_opener) return;
     m_opener(QLatin1String(kMakerSiteUrl), true);
 }
 
 void FormAbout::LabelEmail_Click() {
-    if (m_program != frame::Program::Zephlon || !m_opener) return;
+    if (!frame::Profile(m_program).emailAndClose || !m_opener) return;
     m_opener(QStringLiteral("mailto:") + LabelEmail->text(), false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "dialogs/dialoglook.h"
 #include "dialogs/maker.h"
+#include "frame/programprofile.h"
 
 namespace dialogs {
 
@@ -24,34 +25,16 @@ FormInstructions::FormInstructions(frame::Program program, QWidget* parent) : QD
     layout->setContentsMargins(20, 14, 20, 18);
     layout->setSpacing(2);
 
-    if (program == frame::Program::Vantorel) {
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    if (*profile.introduction) {
         AddHeading(tr("Introduction"));
-        AddParagraph(tr(
-            "Vantorel is a kind of real-time puzzle. You have to keep a pit free of blocks by moving and "
-            "rotating small pieces while they sink from the top to the ground, one after another. Some "
-            "blocks "
-            "are partly tranparent, they have to be combined with other transparent sections. Each time a "
-            "complete row is filled, it vanishes and all blocks above fall down. Your game is over when the "
-            "pit "
-            "is too full for the next piece. The game becomes a bit faster each time a certain amount of "
-            "rows "
-            "(15) has been erased. "));
-        AddKeyLines();
-        AddHeading(tr("Scoring"));
-        AddLine(tr("1 point per row you sink a block"));
-        AddLine(tr("100 points for one erased row"));
-        AddLine(tr("300 points for two erased rows"));
-        AddLine(tr("700 points for three erased rows"));
-        return;
+        AddParagraph(tr(profile.introduction));
     }
-
     AddKeyLines();
     AddHeading(tr("Scoring"));
-    AddLine(tr("1 point per row you sink a block"));
-    AddLine(tr("100 points for one erased row"));
-    AddLine(tr("200 points for two erased rows"));
-    AddLine(tr("400 points for three erased rows"));
-    AddLine(tr("800 points for four erased rows"));
+    for (const char* line : profile.scoringLines)
+        AddLine(tr(line));
+    if (!profile.webHelp) return;
     AddHeading(tr("Web Highscores"));
     const QString site = QLatin1String(kMakerSite);
     AddParagraph(

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "frame/programprofile.h"
+
 namespace frame {
 
 namespace {
@@ -253,7 +255,8 @@ void Bindings::Apply(ControlSet set) {
     key(Command::Drop, Qt::Key_Insert);
     key(Command::Start, Qt::Key_Return);
     key(Command::Start, Qt::Key_Enter);
-    if (m_program == Program::Zephlon) {
+    const bool ownGameKeys = Profile(m_program).ownGameKeys;
+    if (ownGameKeys) {
         key(Command::Pause, Qt::Key_P);
         key(Command::Replay, Qt::Key_R);
         key(Command::Quit, Qt::Key_Q);
@@ -261,7 +264,7 @@ void Bindings::Apply(ControlSet set) {
     }
     if (set == ControlSet::Modern) {
         key(Command::Drop, Qt::Key_Space);
-        if (m_program != Program::Zephlon) key(Command::Pause, Qt::Key_P);
+        if (!ownGameKeys) key(Command::Pause, Qt::Key_P);
         key(Command::Pause, Qt::Key_Pause);
         key(Command::Help, Qt::Key_F1);
         key(Command::FullScreen, Qt::Key_F11);
@@ -286,7 +289,7 @@ void Bindings::Apply(ControlSet set) {
 QList<Command> Bindings::Commands(Program program) {
     QList<Command> commands = {Command::Left, Command::Right, Command::Turn, Command::Down,
                                Command::Drop, Command::Start, Command::Pause};
-    if (program == Program::Zephlon) commands << Command::Replay << Command::Quit << Command::Restart;
+    if (Profile(program).ownGameKeys) commands << Command::Replay << Command::Quit << Command::Restart;
     commands << Command::Help << Command::FullScreen;
     return commands;
 }
@@ -419,13 +422,13 @@ KeyCode Bindings::EngineKeyOf(Program program, Command command) {
         case Command::Start:
             return kKeyEnter;
         case Command::Pause:
-            return program == Program::Zephlon ? kKeyP : kKeyNone;
+            return Profile(program).ownGameKeys ? kKeyP : kKeyNone;
         case Command::Replay:
-            return program == Program::Zephlon ? kKeyR : kKeyNone;
+            return Profile(program).ownGameKeys ? kKeyR : kKeyNone;
         case Command::Quit:
-            return program == Program::Zephlon ? kKeyQ : kKeyNone;
+            return Profile(program).ownGameKeys ? kKeyQ : kKeyNone;
         case Command::Restart:
-            return program == Program::Zephlon ? kKeyS : kKeyNone;
+            return Profile(program).ownGameKeys ? kKeyS : kKeyNone;
         case Command::None:
         case Command::Help:
         case Command::FullScreen:
@@ -441,17 +444,13 @@ QString Bindings::CommandName(Program program, Command command) {
         case Command::Right:
             return QCoreApplication::translate("frame::Bindings", "Move right");
         case Command::Turn:
-            return program == Program::Zephlon
-                       ? QCoreApplication::translate("frame::Bindings", "Turn the pipes")
-                       : QCoreApplication::translate("frame::Bindings", "Turn");
+            return QCoreApplication::translate("frame::Bindings", Profile(program).turnName);
         case Command::Down:
             return QCoreApplication::translate("frame::Bindings", "Sink one row");
         case Command::Drop:
             return QCoreApplication::translate("frame::Bindings", "Drop");
         case Command::Start:
-            return program == Program::Zephlon
-                       ? QCoreApplication::translate("frame::Bindings", "Start, go on, resume")
-                       : QCoreApplication::translate("frame::Bindings", "New game");
+            return QCoreApplication::translate("frame::Bindings", Profile(program).startName);
         case Command::Pause:
             return QCoreApplication::translate("frame::Bindings", "Pause or resume");
         case Command::Replay:

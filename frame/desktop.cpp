@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "frame/options.h"
+#include "frame/programprofile.h"
 #include "frame/translations.h"
 
 namespace frame {
@@ -18,23 +19,13 @@ namespace {
 constexpr char kContext[] = "frame::CommandLine";
 
 const char* Summary(Program program) {
-    switch (program) {
-        case Program::Zephlon:
-            return QT_TRANSLATE_NOOP("frame::CommandLine", "Line up pipe blocks so lasers burn them away.");
-        case Program::Quadrelle:
-            return QT_TRANSLATE_NOOP("frame::CommandLine", "Fit falling four-square pieces into full rows.");
-        case Program::Vantorel:
-            return QT_TRANSLATE_NOOP(
-                "frame::CommandLine",
-                "Fill rows with three-square pieces whose see-through parts mix colours.");
-    }
-    return "";
+    return Profile(program).summary;
 }
 
 }  // namespace
 
 QString DesktopFileName(Program program) {
-    return QStringLiteral("org.example.quillbyte.") + ProgramName(program);
+    return Profile(program).desktopFileName;
 }
 
 QString CommandName(Program program) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "frame/programprofile.h"
+
 namespace frame {
 
 namespace {
@@ -184,15 +186,7 @@ std::optional<QByteArray> Inflate(QByteArrayView compressed, qsizetype size, Rec
 }  // namespace
 
 uint32_t RulesVersion(Program program) {
-    switch (program) {
-        case Program::Zephlon:
-            return kZephlonRulesVersion;
-        case Program::Quadrelle:
-            return kQuadrelleRulesVersion;
-        case Program::Vantorel:
-            return kVantorelRulesVersion;
-    }
-    return 0;
+    return Profile(program).rulesVersion;
 }
 
 QString RecordingErrorText(RecordingError error, const QString& detail) {
@@ -320,7 +314,7 @@ DecodeResult Decode(QByteArrayView data, const RecordingLimits& limits, std::opt
     const uint32_t rules = head.Varint32();
     const uint64_t bodySize = head.Varint();
     if (head.Failed()) return Refused(head.Overlong() ? RecordingError::Corrupt : RecordingError::Truncated);
-    if (program > static_cast<uint8_t>(Program::Vantorel)) return Refused(RecordingError::OtherProgram);
+    if (program >= kPrograms.size()) return Refused(RecordingError::OtherProgram);
     GameRecording rec;
     rec.program = static_cast<Program>(program);
     rec.rulesVersion = rules;

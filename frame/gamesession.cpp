@@ -12,26 +12,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "frame/programprofile.h"
 #include "frame/shutdownrequests.h"
 #include "frame/soundcues.h"
 
 namespace frame {
 
 SessionRules SessionRules::Of(Program program) {
+    const ProgramProfile& profile = Profile(program);
     SessionRules rules;
-    switch (program) {
-        case Program::Zephlon:
-            break;
-        case Program::Quadrelle:
-            rules.messageBoxKeepsActive = true;
-            break;
-        case Program::Vantorel:
-            // Vantorel ends its game inside the tick and offers the score at once; it never asks for a
-            // device.
-            rules.gameOverDelayMs = 0;
-            rules.needsOutputDevice = false;
-            break;
-    }
+    rules.gameOverDelayMs = profile.gameOverDelayMs;
+    rules.messageBoxKeepsActive = profile.messageBoxKeepsActive;
+    rules.needsOutputDevice = profile.needsOutputDevice;
     return rules;
 }
 

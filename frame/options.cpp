@@ -4,35 +4,18 @@
 #include <variant>
 #include <vector>
 
+#include "frame/programprofile.h"
+
 namespace frame {
 
-QString ProgramName(Program program) {
-    switch (program) {
-        case Program::Zephlon:
-            return QStringLiteral("Zephlon");
-        case Program::Quadrelle:
-            return QStringLiteral("Quadrelle");
-        case Program::Vantorel:
-            return QStringLiteral("Vantorel");
-    }
-    return QString();
-}
-
 QString DefaultWebServer(Program program) {
-    switch (program) {
-        case Program::Zephlon:
-        case Program::Quadrelle:
-            return QStringLiteral("scores.example.org/arcade");
-        case Program::Vantorel:
-            return QStringLiteral("scores.example.org");
-    }
-    return QString();
+    return Profile(program).defaultWebServer;
 }
 
 Options DefaultOptions(Program program) {
     Options o;
     o.WebServer = DefaultWebServer(program);
-    o.InitMaximized = program == Program::Zephlon;
+    o.InitMaximized = Profile(program).initMaximized;
     return o;
 }
 
@@ -72,16 +55,9 @@ const std::vector<Key>& keyTable() {
     return table;
 }
 
+// Z, Q and V follow the programs' order.
 unsigned bitOf(Program p) {
-    switch (p) {
-        case Program::Zephlon:
-            return Z;
-        case Program::Quadrelle:
-            return Q;
-        case Program::Vantorel:
-            return V;
-    }
-    return 0;
+    return 1u << static_cast<unsigned>(p);
 }
 
 }  // namespace
@@ -106,7 +82,7 @@ Options ReadOptions(const SettingsStore& store, Program program) {
             },
             key.field);
     }
-    if (program != Program::Vantorel)
+    if (Profile(program).keepsPlayerAddress)
         o.URL = store.ReadSetting(kScoresSection, QStringLiteral("URL"), QString());
     return o;
 }
@@ -134,7 +110,8 @@ void WriteOptions(SettingsStore& store, Program program, const Options& options)
             },
             key.field);
     }
-    if (program != Program::Vantorel) store.WriteSetting(kScoresSection, QStringLiteral("URL"), options.URL);
+    if (Profile(program).keepsPlayerAddress)
+        store.WriteSetting(kScoresSection, QStringLiteral("URL"), options.URL);
 }
 
 void WriteWindowSize(SettingsStore& store, int32_t widthTwips, int32_t heightTwips, bool minimised,

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "frame/programprofile.h"
+
 namespace frame {
 
 namespace {
@@ -57,19 +59,11 @@ SoundCues::SoundCues(Program program, std::unique_ptr<CueBackend> backend)
 SoundCues::~SoundCues() = default;
 
 QList<int> SoundCues::Resources(Program program) {
-    switch (program) {
-        case Program::Zephlon:
-            return {101, 103, 104, 105, 106};
-        case Program::Quadrelle:
-            return {101, 103};
-        case Program::Vantorel:
-            return {101, 102, 103};
-    }
-    return {};
+    return Profile(program).soundResources;
 }
 
 QString SoundCues::ResourcePath(Program program, int resource) {
-    return QStringLiteral(":/%1/sounds/%2.wav").arg(ProgramName(program).toLower()).arg(resource);
+    return QStringLiteral(":/%1/sounds/%2.wav").arg(Profile(program).resourceFolder).arg(resource);
 }
 
 bool SoundCues::HasOutputDevice() {

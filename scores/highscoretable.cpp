@@ -8,44 +8,11 @@
 #include <vector>
 
 #include "frame/options.h"
+#include "frame/programprofile.h"
 
 namespace scores {
 
 namespace {
-
-ScorePolicy MakePolicy(frame::Program program) {
-    ScorePolicy p;
-    p.program = program;
-    switch (program) {
-        case frame::Program::Zephlon:
-            p.listCount = 2;
-            p.defaultName = QStringLiteral("Zephlon");
-            p.fillName = QStringLiteral("Zephlon");
-            p.caption = QStringLiteral(QT_TRANSLATE_NOOP("scores::FormTopTen", "Local Highscores"));
-            p.hasGameModeLabel = true;
-            p.hasButtons = true;
-            p.modal = true;
-            p.darkColours = true;
-            p.emptyNameReplacement = QStringLiteral("anon");
-            p.clearRefreshesBestScore = true;
-            break;
-        case frame::Program::Quadrelle:
-            p.defaultName = QStringLiteral("Quadrelle");
-            p.fillName = QStringLiteral("Quadrelle");
-            p.caption =
-                QStringLiteral(QT_TRANSLATE_NOOP("scores::FormTopTen", "Quadrelle - Local Highscores"));
-            p.offerUploadAfterName = true;
-            p.darkColours = true;
-            break;
-        case frame::Program::Vantorel:
-            p.defaultName = QStringLiteral("vantorel");
-            p.fillName = QStringLiteral("mr X");
-            p.caption = QStringLiteral(QT_TRANSLATE_NOOP("scores::FormTopTen", "Vantorel - Top10"));
-            p.darkColours = true;
-            break;
-    }
-    return p;
-}
 
 int32_t DefaultScore(int position) {
     return 110 - 10 * position;
@@ -88,21 +55,6 @@ bool SameRecord(const HighScoreRecord& a, const HighScoreRecord& b) {
 
 }  // namespace
 
-const ScorePolicy& ScorePolicy::For(frame::Program program) {
-    static const ScorePolicy zephlon = MakePolicy(frame::Program::Zephlon);
-    static const ScorePolicy quadrelle = MakePolicy(frame::Program::Quadrelle);
-    static const ScorePolicy vantorel = MakePolicy(frame::Program::Vantorel);
-    switch (program) {
-        case frame::Program::Quadrelle:
-            return quadrelle;
-        case frame::Program::Vantorel:
-            return vantorel;
-        case frame::Program::Zephlon:
-            break;
-    }
-    return zephlon;
-}
-
 HighScoreTable::HighScoreTable(frame::Program program) : m_policy(&ScorePolicy::For(program)) {
     for (int16_t n = 1; n <= RecordCount(); ++n) {
         At(n) = DefaultRecord(n);
@@ -131,31 +83,22 @@ HighScoreRecord HighScoreTable::DefaultRecord(int16_t n) const {
 }
 
 int32_t ChkSumOf(frame::Program program, int list, const HighScoreRecord& r) {
+    const frame::ChecksumRule& rule = frame::Profile(program).checksum;
     // 64-bit sums: a hand-edited score near the 32-bit limit must not overflow.
-    int64_t sum = 0;
-    int64_t sum64 = 0;
-    switch (program) {
-        case frame::Program::Zephlon: {
-            const int64_t listTerm = list == 1 ? 2 : 1;
-            sum = int64_t{r.Score} + r.Score % 7 + r.StartLevel + r.EndLevel + listTerm;
-            sum64 = 2 * sum + 1416;
-            break;
-        }
-        case frame::Program::Quadrelle: {
-            const QDate d = r.Date.date();
-            if (!d.isValid()) return 0;
-            sum = int64_t{r.Score} + r.StartLevel + r.EndLevel + d.day() + d.month();
-            sum64 = 2 * sum + 1416;
-            break;
-        }
-        case frame::Program::Vantorel: {
-            if (!r.Date.isValid()) return 0;
-            sum = int64_t{r.Score} + HighScoreTable::NameCodeSum(r.Name) + r.StartLevel + r.EndLevel +
-                  HighScoreTable::SerialDay(r.Date);
-            sum64 = 2 * sum + 3141;
-            break;
-        }
+    int64_t sum = int64_t{r.Score} + r.StartLevel + r.EndLevel;
+    if (rule.scoreModSeven) sum += r.Score % 7;
+    if (rule.listTerm) sum += list == 1 ? 2 : 1;
+    if (rule.dayAndMonth) {
+        const QDate d = r.Date.date();
+        if (!d.isValid()) return 0;
+        sum += d.day() + d.month();
     }
+    if (rule.nameCodes) sum += HighScoreTable::NameCodeSum(r.Name);
+    if (rule.serialDay) {
+        if (!r.Date.isValid()) return 0;
+        sum += HighScoreTable::SerialDay(r.Date);
+    }
+    const int64_t sum64 = 2 * sum + rule.salt;
     if (sum64 < std::numeric_limits<int32_t>::min() || sum64 > std::numeric_limits<int32_t>::max()) return 0;
     return static_cast<int32_t>(sum64);
 }

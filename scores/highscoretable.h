@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "frame/program.h"
+#include "frame/programprofile.h"
 #include "frame/settingsstore.h"
 
 namespace scores {
@@ -23,23 +24,8 @@ struct HighScoreRecord {
     int32_t ChkSum = 0;  // 0 while the entry waits for its name
 };
 
-// What differs between the programs' tables and top-ten dialogs.
-struct ScorePolicy {
-    frame::Program program = frame::Program::Zephlon;
-    int16_t listCount = 1;              // Zephlon: Original and Puzzle
-    QString defaultName;                // missing name key, cleared list
-    QString fillName;                   // record put in place of a dropped one
-    QString caption;                    // top-ten dialog caption
-    bool hasGameModeLabel = false;      // LabelGameMode above the heads
-    bool hasButtons = false;            // "OK", "Clear List", "Upload"
-    bool modal = false;                 // the dialog blocks the main window while open
-    bool darkColours = false;           // RGB(72,72,72) dialog, RGB(96,96,96) cells
-    QString emptyNameReplacement;       // an empty committed name becomes this (Zephlon "anon")
-    bool offerUploadAfterName = false;  // Quadrelle's automatic upload offer
-    bool clearRefreshesBestScore = false;
-
-    static const ScorePolicy& For(frame::Program program);
-};
+// What differs between the programs' tables and top-ten dialogs: part of the program's profile.
+using ScorePolicy = frame::ScorePolicy;
 
 inline constexpr int16_t kListSize = 10;
 // Longest name kept: fits the dialog's name cell. The name field enforces it; longer stored names are cut.

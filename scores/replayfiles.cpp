@@ -7,14 +7,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "frame/programprofile.h"
+
 namespace scores {
 
 namespace {
 
 QString ListName(frame::Program program, int list) {
-    if (program == frame::Program::Zephlon)
-        return list == 1 ? QStringLiteral("puzzle") : QStringLiteral("original");
-    return QStringLiteral("top10");
+    return frame::Profile(program).List(list).replayName;
 }
 
 }  // namespace

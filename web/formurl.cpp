@@ -2,6 +2,7 @@
 #include "web/formurl.h"
 #include "frame/darkpalette.h"
 #include "frame/placedialog.h"
+#include "frame/programprofile.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,33 +18,9 @@ namespace web {
 
 namespace {
 
-struct PromptTexts {
-    const char* caption;
-    const char* upload;
-    const char* cancel;
-};
-
-PromptTexts textsOf(frame::Program program, bool plural) {
-    switch (program) {
-        case frame::Program::Zephlon:
-            return plural ? PromptTexts{QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload Highscores"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload Top 3"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Cancel")}
-                          : PromptTexts{QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload Hiscore"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Cancel")};
-        case frame::Program::Quadrelle:
-            return plural ? PromptTexts{QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload Hiscores"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Cancel")}
-                          : PromptTexts{QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload Hiscore"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload NOW"),
-                                        QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload LATER")};
-        case frame::Program::Vantorel:
-            break;
-    }
-    return {QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload Highscore"),
-            QT_TRANSLATE_NOOP("web::UrlPrompt", "Upload"), QT_TRANSLATE_NOOP("web::UrlPrompt", "Cancel")};
+frame::ProgramProfile::PromptTexts textsOf(frame::Program program, bool plural) {
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    return plural ? profile.promptMany : profile.promptOne;
 }
 
 }  // namespace
@@ -54,12 +31,12 @@ QString UrlPrompt::PromptText() {
 
 UrlPrompt::UrlPrompt(frame::Program program, bool plural, QWidget* parent)
     : QDialog(parent), program_(program) {
-    const PromptTexts t = textsOf(program, plural);
+    const frame::ProgramProfile::PromptTexts t = textsOf(program, plural);
     setWindowTitle(tr(t.caption));
     setWindowIcon(QIcon());
     setModal(true);
-    if (program == frame::Program::Zephlon) {
-        // Zephlon's dialogs are dark grey with light text.
+    if (frame::Profile(program).darkPrompts) {
+        // Dark grey with light text, as the program's other dialogs.
         frame::SetDarkBackground(this, QColor(72, 72, 72), Qt::white);
     }
     Label1 = new QLabel(PromptText(), this);
@@ -96,7 +73,7 @@ UrlPrompt::UrlPrompt(frame::Program program, bool plural, QWidget* parent)
 
 FormURL::FormURL(frame::Program program, QWidget* parent) : UrlPrompt(program, false, parent) {
     setObjectName(QStringLiteral("FormURL"));
-    if (program == frame::Program::Quadrelle) {
+    if (frame::Profile(program).promptOffersNotAgain) {
         Check1 = new QCheckBox(tr("Don't show this next time"), this);
         auto* box = static_cast<QVBoxLayout*>(layout());
         box->insertWidget(box->indexOf(Label2) + 1, Check1);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "frame/programprofile.h"
 #include "frame/settingsstore.h"
 #include "web/formbrerror.h"
 
@@ -117,23 +118,11 @@ class ScoreServerTexts {
     Q_DECLARE_TR_FUNCTIONS(web::ScoreServer)
   public:
     static QString Unusable(frame::Program program, const QString& server) {
-        QString where;
-        switch (program) {
-            case frame::Program::Zephlon:
-                where = tr("Type a web address under Options > Score Server...");
-                break;
-            case frame::Program::Quadrelle:
-                where =
-                    tr("Type a web address into the \"Score Server:\" field of the global highscores "
-                       "window and press \"Go\".");
-                break;
-            case frame::Program::Vantorel:
-                where = tr("With the game closed, set the WebServer key in the [Options] section of %1 to a "
-                           "web address.")
-                            .arg(frame::SettingsStore::DefaultDirectory() + u'/' +
-                                 frame::ProgramName(program) + QStringLiteral(".ini"));
-                break;
-        }
+        const frame::ProgramProfile& profile = frame::Profile(program);
+        QString where = tr(profile.serverHint);
+        if (profile.serverHintTakesFile)
+            where = where.arg(frame::SettingsStore::DefaultDirectory() + u'/' + profile.name +
+                              QStringLiteral(".ini"));
         return tr("The score server \"%1\" cannot be used: a score server is a web address (http or "
                   "https), such as scores.example.org/arcade.")
                    .arg(server.trimmed()) +
