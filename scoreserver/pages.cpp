@@ -9,6 +9,8 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include "frame/programprofile.h"
+
 namespace scoreserver {
 
 namespace {
@@ -84,17 +86,20 @@ QString Head(const QStringList& heads, const QStringList& numeric = {}) {
     return html + QStringLiteral("</tr></thead>");
 }
 
-QString QuadrelleQuery(Period period, int count) {
-    static const char* names[] = {"Day", "Week", "Month", "Alltime"};
-    return QStringLiteral("?Period=") + QLatin1String(names[static_cast<int>(period)]) +
-           QStringLiteral("&Scores=") + QString::number(count);
+QString PeriodQuery(Period period, int count) {
+    return u'?' + frame::kPeriodField + u'=' + frame::kPeriodNames.at(static_cast<size_t>(period)) + u'&' +
+           frame::kListSizeField + u'=' + QString::number(count);
+}
+
+// The list page of a program without its query.
+QString PagePath(frame::Program program, const QString& basePath) {
+    return basePath + u'/' + ProgramFolder(program) + u'/' + frame::kListPage;
 }
 
 // The page of a list request, with or without the records no replay proved.
 QString RequestPath(const ListRequest& request, const QString& basePath, bool verifiedOnly) {
-    QString path = request.list.program == frame::Program::Quadrelle
-                       ? basePath + QStringLiteral("/quadrelle/scores.asp") +
-                             QuadrelleQuery(request.period, request.count)
+    QString path = frame::Profile(request.list.program).link.periodAndSize
+                       ? PagePath(request.list.program, basePath) + PeriodQuery(request.period, request.count)
                        : ListPath(request.list, basePath);
     if (verifiedOnly) path += (path.contains(u'?') ? u'&' : u'?') + QStringLiteral("verified=1");
     return path;
@@ -118,18 +123,20 @@ QString Navigation(const ListRequest* shown, const QString& basePath) {
                         : QStringLiteral("<a href=\"") + HtmlEscape(href) + QStringLiteral("\">") +
                               HtmlEscape(text) + QStringLiteral("</a>\n");
     };
-    for (const ScoreList list :
-         {ScoreList{frame::Program::Zephlon, 0}, ScoreList{frame::Program::Zephlon, 1},
-          ScoreList{frame::Program::Quadrelle, 0}, ScoreList{frame::Program::Vantorel, 0}}) {
-        const bool current = shown && shown->list.program == list.program && shown->list.list == list.list;
-        item(ListPath(list, basePath), ListTitle(list), current);
+    for (const frame::Program program : frame::kPrograms) {
+        for (int n = 0; n < frame::Profile(program).lists.size(); ++n) {
+            const ScoreList list{program, n};
+            const bool current =
+                shown && shown->list.program == list.program && shown->list.list == list.list;
+            item(ListPath(list, basePath), ListTitle(list), current);
+        }
     }
     html += QStringLiteral("</nav>");
-    if (shown && shown->list.program == frame::Program::Quadrelle) {
+    if (shown && frame::Profile(shown->list.program).link.periodAndSize) {
         html += QStringLiteral("\n<nav>");
         for (Period p : {Period::Day, Period::Week, Period::Month, Period::Alltime}) {
             for (int count : {10, 100}) {
-                item(basePath + QStringLiteral("/quadrelle/scores.asp") + QuadrelleQuery(p, count),
+                item(PagePath(shown->list.program, basePath) + PeriodQuery(p, count),
                      PeriodTitle(p) + QStringLiteral(" Top ") + QString::number(count),
                      shown->period == p && shown->count == count);
             }
@@ -147,9 +154,9 @@ QString Navigation(const ListRequest* shown, const QString& basePath) {
 
 QString ListHeading(const ListRequest& request) {
     const QString verified = request.verifiedOnly ? QStringLiteral(", verified") : QString();
-    if (request.list.program == frame::Program::Quadrelle)
-        return QStringLiteral("Quadrelle: ") + PeriodTitle(request.period) + QStringLiteral(" Top ") +
-               QString::number(request.count) + verified;
+    if (frame::Profile(request.list.program).link.periodAndSize)
+        return ListTitle(request.list) + QStringLiteral(": ") + PeriodTitle(request.period) +
+               QStringLiteral(" Top ") + QString::number(request.count) + verified;
     return ListTitle(request.list) + QStringLiteral(": Top ") + QString::number(request.count) + verified;
 }
 
@@ -233,16 +240,12 @@ QString ReplayPath(const QString& id, const QString& basePath) {
 }
 
 QString ListPath(const ScoreList& list, const QString& basePath) {
-    const QString path = basePath + u'/' + ProgramFolder(list.program) + QStringLiteral("/scores.asp");
-    switch (list.program) {
-        case frame::Program::Zephlon:
-            return path + (list.list == 1 ? QStringLiteral("?GameMode=puzzle")
-                                          : QStringLiteral("?GameMode=original"));
-        case frame::Program::Quadrelle:
-            return path + QuadrelleQuery(Period::Week, 10);
-        case frame::Program::Vantorel:
-            break;
-    }
+    const frame::ProgramProfile& profile = frame::Profile(list.program);
+    const QString path = PagePath(list.program, basePath);
+    if (!profile.link.listModeField.isEmpty())
+        return path + u'?' + profile.link.listModeField + u'=' + profile.List(list.list).modeValue;
+    // A list with periods opens as the game's dialog does: this week's top ten.
+    if (profile.link.periodAndSize) return path + PeriodQuery(Period::Week, 10);
     return path;
 }
 
@@ -345,14 +348,18 @@ QByteArray ErrorPage(const QString& title, const QString& reason, const QString&
 }
 
 QByteArray IndexPage(const QString& basePath) {
-    return Page(QStringLiteral("Zephlon, Quadrelle and Vantorel scores"),
-                QStringLiteral("<h1>Zephlon, Quadrelle and Vantorel scores</h1>\n") +
-                    Navigation(nullptr, basePath) +
-                    QStringLiteral(
-                        "\n<p class=\"note\">The games upload their players' best results here. Lists "
-                        "are also served as JSON: add format=json to a list's query. Records marked "
-                        "verified were proved by their game's replay, which the server played again; "
-                        "verified=1 lists only those.</p>"))
+    QStringList names;
+    for (const frame::Program program : frame::kPrograms)
+        names << frame::ProgramName(program);
+    const QString title = names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+                          names.last() + QStringLiteral(" scores");
+    return Page(title, QStringLiteral("<h1>") + HtmlEscape(title) + QStringLiteral("</h1>\n") +
+                           Navigation(nullptr, basePath) +
+                           QStringLiteral(
+                               "\n<p class=\"note\">The games upload their players' best results here. Lists "
+                               "are also served as JSON: add format=json to a list's query. Records marked "
+                               "verified were proved by their game's replay, which the server played again; "
+                               "verified=1 lists only those.</p>"))
         .toUtf8();
 }
 

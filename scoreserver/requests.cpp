@@ -6,14 +6,26 @@
 #include <limits>
 #include <optional>
 
+#include "frame/programprofile.h"
 #include "web/urldecode.h"
 
 namespace scoreserver {
 
 namespace {
 
-QString Field(const char* key, int number, bool numbered) {
-    return QLatin1String(key) + (numbered ? QString::number(number) : QStringLiteral("1"));
+// "a, b or c".
+QString Choices(const QStringList& values) {
+    if (values.size() < 2) return values.join(QString());
+    return values.first(values.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+           values.last();
+}
+
+// The values of a mode field and the list each picks.
+QStringList ModeValues(const frame::ProgramProfile& profile) {
+    QStringList values;
+    for (const frame::ListFacts& list : profile.lists)
+        values << list.modeValue;
+    return values;
 }
 
 // Decimal text with an optional minus sign; nothing when it is not a number.
@@ -96,16 +108,16 @@ struct RecordReader {
     UploadEntry Read(int number, bool numbered) const {
         UploadEntry entry;
         entry.number = number;
-        const auto field = [&](const char* key) { return Field(key, number, numbered); };
-        const bool vantorel = program == frame::Program::Vantorel;
-        const QString nameKey = vantorel ? QStringLiteral("Name") : field("N");
-        const QString scoreKey = vantorel ? QStringLiteral("Score") : field("S");
-        const QString startKey = vantorel ? QStringLiteral("StartLevel") : field("SL");
-        const QString endKey = vantorel ? QStringLiteral("EndLevel") : field("EL");
-        const QString chkKey = vantorel ? QStringLiteral("ChkSum") : field("C");
-        QString dateKey;
-        if (program == frame::Program::Quadrelle) dateKey = field("D");
-        if (vantorel) dateKey = QStringLiteral("Date");
+        const frame::ProgramProfile& profile = frame::Profile(program);
+        const frame::LinkFormat& link = profile.link;
+        // An unnumbered record of a numbered format is number 1.
+        const auto field = [&](const QString& base) { return link.Field(base, numbered ? number : 1); };
+        const QString nameKey = field(link.nameField);
+        const QString scoreKey = field(link.scoreField);
+        const QString startKey = field(link.startField);
+        const QString endKey = field(link.endField);
+        const QString chkKey = field(link.chkField);
+        const QString dateKey = link.date == frame::LinkDate::None ? QString() : field(link.dateField);
 
         QStringList keys{nameKey, scoreKey, startKey, endKey};
         if (!dateKey.isEmpty()) keys << dateKey;
@@ -144,7 +156,7 @@ struct RecordReader {
         if (!problem.isEmpty()) return Refuse(entry, problem);
         // A game ends at or after the level it started at; Zephlon counts from the first line cleared.
         if (end < start) return Refuse(entry, QStringLiteral("the end level is below the start level"));
-        if (program == frame::Program::Zephlon && score == 0)
+        if (profile.zeroScoreIsNoResult && score == 0)
             return Refuse(entry, QStringLiteral("a score of 0 is no result"));
         r.Score = static_cast<int32_t>(score);
         r.StartLevel = static_cast<int16_t>(start);
@@ -153,7 +165,8 @@ struct RecordReader {
 
         if (!dateKey.isEmpty()) {
             const QString text = query.Value(dateKey);
-            r.Date = vantorel ? scores::HighScoreTable::ParseDate(text) : ParseQuadrelleDate(text, now);
+            r.Date = link.date == frame::LinkDate::Iso ? scores::HighScoreTable::ParseDate(text)
+                                                       : ParseQuadrelleDate(text, now);
             if (!r.Date.isValid()) return Refuse(entry, QStringLiteral("the date cannot be read"));
             if (r.Date < EarliestDate() || r.Date > LatestDate(now))
                 return Refuse(entry, QStringLiteral("the date is out of range"));
@@ -161,8 +174,8 @@ struct RecordReader {
         }
 
         int32_t expected = scores::ChkSumOf(program, list, r);
-        if (vantorel && expected != r.ChkSum) {
-            // The name enters Vantorel's checksum: bytes that also read as UTF-8 may have been meant
+        if (profile.checksum.nameCodes && expected != r.ChkSum) {
+            // Where the name enters the checksum: bytes that also read as UTF-8 may have been meant
             // as Windows-1252, as the game sends them.
             scores::HighScoreRecord alternative = r;
             alternative.Name = web::DecodeFromURL(query.raw.value(nameKey), web::UrlCharset::Windows1252);
@@ -221,27 +234,15 @@ Query ParseQuery(QByteArrayView query) {
 }
 
 QString ProgramFolder(frame::Program program) {
-    switch (program) {
-        case frame::Program::Quadrelle:
-            return QStringLiteral("quadrelle");
-        case frame::Program::Vantorel:
-            return QStringLiteral("vantorel");
-        case frame::Program::Zephlon:
-            break;
-    }
-    return QStringLiteral("zephlon");
+    return frame::Profile(program).link.folder;
 }
 
 QString ListId(const ScoreList& list) {
-    if (list.program == frame::Program::Zephlon)
-        return list.list == 1 ? QStringLiteral("zephlon-puzzle") : QStringLiteral("zephlon-original");
-    return ProgramFolder(list.program);
+    return frame::Profile(list.program).List(list.list).id;
 }
 
 QString ListTitle(const ScoreList& list) {
-    if (list.program == frame::Program::Zephlon)
-        return list.list == 1 ? QStringLiteral("Zephlon Puzzle") : QStringLiteral("Zephlon Original");
-    return frame::ProgramName(list.program);
+    return frame::Profile(list.program).List(list.list).title;
 }
 
 bool Upload::AnyAccepted() const {
@@ -288,35 +289,38 @@ Upload DecodeUpload(frame::Program program, const Query& query, const QDateTime&
         upload.error = query.error;
         return upload;
     }
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    const frame::LinkFormat& link = profile.link;
     int count = 1;
     bool numbered = false;
-    if (program == frame::Program::Zephlon) {
-        if (!query.Has(QStringLiteral("GM"))) {
-            upload.error = QStringLiteral("missing field GM");
+    if (!link.modeField.isEmpty()) {
+        if (!query.Has(link.modeField)) {
+            upload.error = QStringLiteral("missing field %1").arg(link.modeField);
             return upload;
         }
-        const QString mode = query.Value(QStringLiteral("GM"));
-        if (mode != u"original" && mode != u"puzzle") {
-            upload.error = QStringLiteral("GM must be original or puzzle");
+        const QStringList modes = ModeValues(profile);
+        const qsizetype list = modes.indexOf(query.Value(link.modeField));
+        if (list < 0) {
+            upload.error = QStringLiteral("%1 must be %2").arg(link.modeField, Choices(modes));
             return upload;
         }
-        upload.list.list = mode == u"puzzle" ? 1 : 0;
+        upload.list.list = static_cast<int>(list);
     }
-    if (program != frame::Program::Vantorel) {
-        if (!query.Has(QStringLiteral("US"))) {
-            upload.error = QStringLiteral("missing field US");
+    if (!link.countField.isEmpty()) {
+        if (!query.Has(link.countField)) {
+            upload.error = QStringLiteral("missing field %1").arg(link.countField);
             return upload;
         }
-        const QString us = query.Value(QStringLiteral("US"));
-        const QString many = program == frame::Program::Zephlon ? QStringLiteral("3") : QStringLiteral("10");
+        const QString us = query.Value(link.countField);
+        const QString many = QString::number(link.manyRecords);
         if (us != u"1" && us != many) {
-            upload.error = QStringLiteral("US must be 1 or %1").arg(many);
+            upload.error = QStringLiteral("%1 must be 1 or %2").arg(link.countField, many);
             return upload;
         }
         numbered = us != u"1";
         count = us.toInt();
     }
-    upload.url = query.Value(QStringLiteral("URL")).trimmed();
+    upload.url = query.Value(frame::kAddressField).trimmed();
     if (upload.url.size() > kMaxAddressLength) {
         upload.error = QStringLiteral("the address is longer than %1 characters").arg(kMaxAddressLength);
         return upload;
@@ -325,7 +329,7 @@ Upload DecodeUpload(frame::Program program, const Query& query, const QDateTime&
         upload.error = QStringLiteral("the address contains control characters");
         return upload;
     }
-    upload.version = query.Value(QStringLiteral("Ver"));
+    upload.version = query.Value(frame::kVersionField);
     if (upload.version.size() > kMaxVersionLength || HasControl(upload.version)) {
         upload.error = QStringLiteral("the version cannot be read");
         return upload;
@@ -388,37 +392,32 @@ ListRequest DecodeListRequest(frame::Program program, const Query& query, const 
         return request;
     }
     request.verifiedOnly = verified == u"1";
-    switch (program) {
-        case frame::Program::Zephlon: {
-            const QString mode = query.Value(QStringLiteral("GameMode"));
-            if (!mode.isEmpty() && mode != u"original" && mode != u"puzzle") {
-                request.error = QStringLiteral("GameMode must be original or puzzle");
-                return request;
-            }
-            request.list.list = mode == u"puzzle" ? 1 : 0;
-            break;
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    const frame::LinkFormat& link = profile.link;
+    if (!link.listModeField.isEmpty()) {
+        const QString mode = query.Value(link.listModeField);
+        const QStringList modes = ModeValues(profile);
+        if (!mode.isEmpty() && !modes.contains(mode)) {
+            request.error = QStringLiteral("%1 must be %2").arg(link.listModeField, Choices(modes));
+            return request;
         }
-        case frame::Program::Quadrelle: {
-            static const QHash<QString, Period> periods{{QStringLiteral("Day"), Period::Day},
-                                                        {QStringLiteral("Week"), Period::Week},
-                                                        {QStringLiteral("Month"), Period::Month},
-                                                        {QStringLiteral("Alltime"), Period::Alltime}};
-            const QString period = query.Value(QStringLiteral("Period"));
-            if (!period.isEmpty() && !periods.contains(period)) {
-                request.error = QStringLiteral("Period must be Day, Week, Month or Alltime");
-                return request;
-            }
-            request.period = period.isEmpty() ? Period::Week : periods.value(period);
-            const QString scores = query.Value(QStringLiteral("Scores"));
-            if (!scores.isEmpty() && scores != u"10" && scores != u"100") {
-                request.error = QStringLiteral("Scores must be 10 or 100");
-                return request;
-            }
-            request.count = scores == u"100" ? 100 : 10;
-            break;
+        request.list.list = mode.isEmpty() ? 0 : static_cast<int>(modes.indexOf(mode));
+    }
+    if (link.periodAndSize) {
+        const QStringList names(frame::kPeriodNames.begin(), frame::kPeriodNames.end());
+        const QString period = query.Value(frame::kPeriodField);
+        if (!period.isEmpty() && !names.contains(period)) {
+            request.error = QStringLiteral("%1 must be %2").arg(frame::kPeriodField, Choices(names));
+            return request;
         }
-        case frame::Program::Vantorel:
-            break;
+        // Without a period the page opens as the game's dialog does: this week's top ten.
+        request.period = period.isEmpty() ? Period::Week : static_cast<Period>(names.indexOf(period));
+        const QString scores = query.Value(frame::kListSizeField);
+        if (!scores.isEmpty() && scores != u"10" && scores != u"100") {
+            request.error = QStringLiteral("%1 must be 10 or 100").arg(frame::kListSizeField);
+            return request;
+        }
+        request.count = scores == u"100" ? 100 : 10;
     }
     request.since = PeriodStart(request.period, now);
     return request;

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <limits>
 
+#include "frame/programprofile.h"
 #include "scoreserver/pages.h"
 
 namespace scoreserver {
@@ -796,9 +797,8 @@ void ScoreServer::route(const std::shared_ptr<Exchange>& exchange) {
     const bool post = exchange->method == "POST";
     if (path.startsWith(base, Qt::CaseInsensitive)) {
         const QStringView rest = QStringView(path).sliced(base.size());
-        for (frame::Program program :
-             {frame::Program::Zephlon, frame::Program::Quadrelle, frame::Program::Vantorel}) {
-            if (rest.compare(u'/' + ProgramFolder(program) + QStringLiteral("/UploadReplay.asp"),
+        for (frame::Program program : frame::kPrograms) {
+            if (rest.compare(u'/' + ProgramFolder(program) + u'/' + frame::kReplayPage,
                              Qt::CaseInsensitive) != 0)
                 continue;
             exchange->routeName = "replay";
@@ -854,17 +854,16 @@ void ScoreServer::route(const std::shared_ptr<Exchange>& exchange) {
                      "Cache-Control: no-store\r\n"});
             return;
         }
-        for (frame::Program program :
-             {frame::Program::Zephlon, frame::Program::Quadrelle, frame::Program::Vantorel}) {
+        for (frame::Program program : frame::kPrograms) {
             const QString folder = u'/' + ProgramFolder(program) + u'/';
             if (!rest.startsWith(folder, Qt::CaseInsensitive)) continue;
             const QStringView page = rest.sliced(folder.size());
-            if (page.compare(u"UploadScores.asp", Qt::CaseInsensitive) == 0) {
+            if (page.compare(frame::kUploadPage, Qt::CaseInsensitive) == 0) {
                 exchange->routeName = "upload";
                 upload(exchange, program, query);
                 return;
             }
-            if (page.compare(u"scores.asp", Qt::CaseInsensitive) == 0) {
+            if (page.compare(frame::kListPage, Qt::CaseInsensitive) == 0) {
                 exchange->routeName = "list";
                 list(exchange, program, query);
                 return;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "frame/programprofile.h"
+
 namespace web {
 
 namespace {
@@ -30,10 +32,6 @@ unsigned windows1252(char32_t c) {
 bool keptAlways(char32_t c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
     return c < 0x80 && QStringView(u".-_'(!*),$\"").contains(QChar(static_cast<char16_t>(c)));
-}
-
-QString numbered(const char* key, int k) {
-    return QString::fromLatin1(key) + QString::number(k) + u'=';
 }
 
 // The server address as links start with it: no surrounding blanks and no trailing "/", which would
@@ -69,15 +67,7 @@ QString CacheBreaker(const RandomSource& random) {
     const double r = random();
     // A source that strays outside [0, 1) still gives a number in range.
     const int n = std::clamp(static_cast<int>(std::floor(r * 1000.0)), 0, 999);
-    return QStringLiteral("&Dummy=") + QString::number(n);
-}
-
-QString ZephlonCommandString(int k, const UploadRecord& record, bool addNumber) {
-    const int n = addNumber ? k : 1;
-    return numbered("N", n) + EscapeForURL(record.Name, false) + u'&' + numbered("S", n) +
-           QString::number(record.Score) + u'&' + numbered("SL", n) + QString::number(record.StartLevel) +
-           u'&' + numbered("EL", n) + QString::number(record.EndLevel) + u'&' + numbered("C", n) +
-           QString::number(record.ChkSum);
+    return u'&' + frame::kCacheField + u'=' + QString::number(n);
 }
 
 namespace {
@@ -97,7 +87,7 @@ QString designator(bool afternoon, const QLocale& locale) {
 
 }  // namespace
 
-QString QuadrelleDate(const QDateTime& date, const QLocale& locale) {
+QString TwelveHourDate(const QDateTime& date, const QLocale& locale) {
     const QTime t = date.time();
     const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
     const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
@@ -106,110 +96,87 @@ QString QuadrelleDate(const QDateTime& date, const QLocale& locale) {
            designator(t.hour() >= 12, locale);
 }
 
-QString QuadrelleCommandString(int k, const UploadRecord& record, bool addNumber, const QLocale& locale) {
-    const int n = addNumber ? k : 1;
-    return numbered("N", n) + EscapeForURL(record.Name, false) + u'&' + numbered("S", n) +
-           QString::number(record.Score) + u'&' + numbered("SL", n) + QString::number(record.StartLevel) +
-           u'&' + numbered("EL", n) + QString::number(record.EndLevel) + u'&' + numbered("D", n) +
-           EscapeForURL(QuadrelleDate(record.Date, locale), true) + u'&' + numbered("C", n) +
-           QString::number(record.ChkSum);
-}
-
-QString VantorelCommandString(const UploadRecord& record) {
-    return QStringLiteral("Name=") + EscapeForURL(record.Name, false) + QStringLiteral("&Score=") +
-           QString::number(record.Score) + QStringLiteral("&StartLevel=") +
-           QString::number(record.StartLevel) + QStringLiteral("&EndLevel=") +
-           QString::number(record.EndLevel) + QStringLiteral("&Date=") +
-           EscapeForURL(record.Date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), true) +
-           QStringLiteral("&ChkSum=") + QString::number(record.ChkSum);
-}
-
-namespace {
-
-QString zephlonHead(const QString& server, const QString& playerURL, bool puzzle) {
-    return base(server) + QStringLiteral("/zephlon/UploadScores.asp?URL=") + EscapeForURL(playerURL, true) +
-           QStringLiteral("&Ver=") + kZephlonVersion + u'D' +
-           (puzzle ? QStringLiteral("&GM=puzzle") : QStringLiteral("&GM=original"));
-}
-
-QString quadrelleTail(const QString& playerURL, const RandomSource& random) {
-    return QStringLiteral("&URL=") + EscapeForURL(playerURL, true) + QStringLiteral("&Ver=") +
-           kQuadrelleVersion + CacheBreaker(random);
-}
-
-}  // namespace
-
-QString ZephlonUploadHiScoreLink(const QString& server, const QString& playerURL, bool puzzle,
-                                 const UploadRecord& record, const RandomSource& random) {
-    return zephlonHead(server, playerURL, puzzle) + QStringLiteral("&US=1&") +
-           ZephlonCommandString(1, record, false) + CacheBreaker(random);
-}
-
-QString ZephlonUploadHiScoresLink(const QString& server, const QString& playerURL, bool puzzle,
-                                  const QList<UploadRecord>& list, const RandomSource& random) {
-    QStringList records;
-    for (int k = 1; k <= std::min<int>(3, static_cast<int>(list.size())); ++k) {
-        records << ZephlonCommandString(k, list.at(k - 1), true);
-    }
-    return zephlonHead(server, playerURL, puzzle) + QStringLiteral("&US=3&") + joined(records) +
-           CacheBreaker(random);
-}
-
-QString QuadrelleUploadHiScoreLink(const QString& server, const QString& playerURL,
-                                   const UploadRecord& record, const RandomSource& random,
-                                   const QLocale& locale) {
-    return base(server) + QStringLiteral("/quadrelle/UploadScores.asp?US=1&") +
-           QuadrelleCommandString(1, record, false, locale) + quadrelleTail(playerURL, random);
-}
-
-QString QuadrelleUploadHiScoresLink(const QString& server, const QString& playerURL,
-                                    const QList<UploadRecord>& list, const RandomSource& random,
-                                    const QLocale& locale) {
-    QStringList records;
-    for (int k = 1; k <= static_cast<int>(list.size()); ++k) {
-        records << QuadrelleCommandString(k, list.at(k - 1), true, locale);
-    }
-    return base(server) + QStringLiteral("/quadrelle/UploadScores.asp?US=") + QString::number(list.size()) +
-           u'&' + joined(records) + quadrelleTail(playerURL, random);
-}
-
-QString VantorelUploadLink(const QString& server, const QString& playerURL, const UploadRecord& record,
-                           const RandomSource& random) {
-    return base(server) + QStringLiteral("/vantorel/UploadScores.asp?") + VantorelCommandString(record) +
-           QStringLiteral("&URL=") + EscapeForURL(playerURL, true) + CacheBreaker(random);
-}
-
-QString ZephlonGlobalLink(const QString& server, bool puzzle) {
-    return base(server) + QStringLiteral("/zephlon/scores.asp") +
-           (puzzle ? QStringLiteral("?GameMode=puzzle") : QStringLiteral("?GameMode=original"));
-}
-
-QString QuadrelleQuery(int period, int count) {
-    QString query;
-    switch (period) {
-        case 0:
-            query = QStringLiteral("Period=Day");
+QString RecordFields(frame::Program program, int k, const UploadRecord& record, const QLocale& locale) {
+    const frame::LinkFormat& link = frame::Profile(program).link;
+    const auto field = [&](const QString& name, const QString& value) {
+        return link.Field(name, k) + u'=' + value;
+    };
+    QStringList fields{field(link.nameField, EscapeForURL(record.Name, false)),
+                       field(link.scoreField, QString::number(record.Score)),
+                       field(link.startField, QString::number(record.StartLevel)),
+                       field(link.endField, QString::number(record.EndLevel))};
+    switch (link.date) {
+        case frame::LinkDate::None:
             break;
-        case 1:
-            query = QStringLiteral("Period=Week");
+        case frame::LinkDate::TwelveHour:
+            fields << field(link.dateField, EscapeForURL(TwelveHourDate(record.Date, locale), true));
             break;
-        case 2:
-            query = QStringLiteral("Period=Month");
-            break;
-        default:
-            query = QStringLiteral("Period=Alltime");
+        case frame::LinkDate::Iso:
+            fields << field(link.dateField,
+                            EscapeForURL(record.Date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), true));
             break;
     }
-    return query + (count == 0 ? QStringLiteral("&Scores=10") : QStringLiteral("&Scores=100"));
+    fields << field(link.chkField, QString::number(record.ChkSum));
+    return joined(fields);
 }
 
-QString QuadrelleGlobalLink(const QString& server, int period, int count, const RandomSource& random) {
-    return base(server) + QStringLiteral("/quadrelle/scores.asp?") + QuadrelleQuery(period, count) +
-           CacheBreaker(random);
+QString UploadLink(frame::Program program, const QString& server, const QString& playerURL, int list,
+                   const QList<UploadRecord>& records, bool many, const RandomSource& random,
+                   const QLocale& locale) {
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    const frame::LinkFormat& link = profile.link;
+    qsizetype sent = std::min<qsizetype>(1, records.size());
+    if (many)
+        sent = link.countIsSent ? records.size() : std::min<qsizetype>(link.manyRecords, records.size());
+    QStringList parts;
+    for (const frame::LinkPart part : link.uploadOrder) {
+        switch (part) {
+            case frame::LinkPart::Address:
+                parts << frame::kAddressField + u'=' + EscapeForURL(playerURL, true);
+                break;
+            case frame::LinkPart::Version:
+                if (!link.version.isEmpty()) parts << frame::kVersionField + u'=' + link.version;
+                break;
+            case frame::LinkPart::Mode:
+                if (!link.modeField.isEmpty()) parts << link.modeField + u'=' + profile.List(list).modeValue;
+                break;
+            case frame::LinkPart::Count: {
+                if (link.countField.isEmpty()) break;
+                const qsizetype count = !many ? 1 : link.countIsSent ? sent : link.manyRecords;
+                parts << link.countField + u'=' + QString::number(count);
+                break;
+            }
+            case frame::LinkPart::Records: {
+                QStringList fields;
+                for (qsizetype k = 1; k <= sent; ++k)
+                    fields << RecordFields(program, static_cast<int>(k), records.at(k - 1), locale);
+                parts << joined(fields);
+                break;
+            }
+            case frame::LinkPart::CacheBreaker:
+                parts << CacheBreaker(random).mid(1);
+                break;
+        }
+    }
+    return base(server) + u'/' + link.folder + u'/' + frame::kUploadPage + u'?' + joined(parts);
 }
 
-QString VantorelGlobalLink(const QString& server) {
-    return base(server) + QStringLiteral("/vantorel/scores.asp");
+QString ListQuery(int period, int count) {
+    const int p = period >= 0 && period < static_cast<int>(frame::kPeriodNames.size()) ? period : 3;
+    return frame::kPeriodField + u'=' + frame::kPeriodNames.at(static_cast<size_t>(p)) + u'&' +
+           frame::kListSizeField + u'=' + (count == 0 ? QStringLiteral("10") : QStringLiteral("100"));
+}
+
+QString GlobalLink(frame::Program program, const QString& server, int list, int period, int count,
+                   const RandomSource& random) {
+    const frame::ProgramProfile& profile = frame::Profile(program);
+    const frame::LinkFormat& link = profile.link;
+    QStringList parts;
+    if (!link.listModeField.isEmpty()) parts << link.listModeField + u'=' + profile.List(list).modeValue;
+    if (link.periodAndSize) parts << ListQuery(period, count);
+    if (link.listCacheBreaker) parts << CacheBreaker(random).mid(1);
+    return base(server) + u'/' + link.folder + u'/' + frame::kListPage +
+           (parts.isEmpty() ? QString() : u'?' + joined(parts));
 }
 
 }  // namespace web

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/program.h"
 #include "frame/random.h"
 
 // Links that carry local high-score records to the score server, and the links of its global lists.
@@ -27,7 +28,7 @@ struct UploadRecord {
     int32_t ChkSum = 0;
 };
 
-// Version texts sent with uploads.
+// Version texts the about dialogs show; the upload links carry the link format's own.
 inline const QString kZephlonVersion = QStringLiteral("1.2");
 inline const QString kQuadrelleVersion = QStringLiteral("1.2");
 
@@ -41,43 +42,83 @@ QString EscapeForURL(const QString& text, bool keepPathCharacters);
 // "&Dummy=" and a whole number 0..999 drawn from random, so a browser never answers from its cache.
 QString CacheBreaker(const RandomSource& random);
 
-// Record texts. Every name and date is escaped, so a name with "&", "#" or "=" can neither cut nor
-// forge a query parameter; an ordinary name decodes to the same text on the server either way.
-// Unnumbered texts use the number 1, numbered ones the record's position k.
-QString ZephlonCommandString(int k, const UploadRecord& record, bool addNumber);
-QString QuadrelleCommandString(int k, const UploadRecord& record, bool addNumber,
-                               const QLocale& locale = QLocale::system());
-// "Name=..&Score=..&StartLevel=..&EndLevel=..&Date=..&ChkSum=..", the date as the records store it
-// (yyyy-MM-ddTHH:mm:ss), so the server reads it the same whatever the player's regional settings.
-QString VantorelCommandString(const UploadRecord& record);
-
 // "dd/mm/yy hh:mm:ss" on the 12-hour clock followed by the locale's morning or afternoon designator,
 // or "AM"/"PM" where Windows-1252 cannot write that designator.
-QString QuadrelleDate(const QDateTime& date, const QLocale& locale = QLocale::system());
+QString TwelveHourDate(const QDateTime& date, const QLocale& locale = QLocale::system());
 
-// Upload links. server is the WebServer setting (no scheme), playerURL the player's address.
-QString ZephlonUploadHiScoreLink(const QString& server, const QString& playerURL, bool puzzle,
-                                 const UploadRecord& record, const RandomSource& random);
+// The fields of record number k in the program's link format (frame::LinkFormat). Every name and date
+// is escaped, so a name with "&", "#" or "=" can neither cut nor forge a query parameter; an ordinary
+// name decodes to the same text on the server either way. An unnumbered record of a numbered format is
+// number 1.
+QString RecordFields(frame::Program program, int k, const UploadRecord& record,
+                     const QLocale& locale = QLocale::system());
+
+// The upload link of a program. server is the WebServer setting (no scheme), playerURL the player's
+// address, list the list the records come from. many: the best records of the list, as many as the
+// format sends (its count); otherwise the first record alone.
+QString UploadLink(frame::Program program, const QString& server, const QString& playerURL, int list,
+                   const QList<UploadRecord>& records, bool many, const RandomSource& random,
+                   const QLocale& locale = QLocale::system());
+
+// "Period=..&Scores=..": period index of the global list's period choice (0 day, 1 week, 2 month,
+// other all time) and count index of its size choice (0 top ten, other top hundred).
+QString ListQuery(int period, int count);
+
+// A global list page: list picks it where the program has several, period and count where the page
+// takes them (see ListQuery).
+QString GlobalLink(frame::Program program, const QString& server, int list, int period, int count,
+                   const RandomSource& random);
+
+// The links by the names the games' windows and the tests know them; each is one of the above.
+inline QString ZephlonCommandString(int k, const UploadRecord& record, bool addNumber) {
+    return RecordFields(frame::Program::Zephlon, addNumber ? k : 1, record);
+}
+inline QString QuadrelleCommandString(int k, const UploadRecord& record, bool addNumber,
+                                      const QLocale& locale = QLocale::system()) {
+    return RecordFields(frame::Program::Quadrelle, addNumber ? k : 1, record, locale);
+}
+inline QString VantorelCommandString(const UploadRecord& record) {
+    return RecordFields(frame::Program::Vantorel, 1, record);
+}
+inline QString QuadrelleDate(const QDateTime& date, const QLocale& locale = QLocale::system()) {
+    return TwelveHourDate(date, locale);
+}
+inline QString ZephlonUploadHiScoreLink(const QString& server, const QString& playerURL, bool puzzle,
+                                        const UploadRecord& record, const RandomSource& random) {
+    return UploadLink(frame::Program::Zephlon, server, playerURL, puzzle ? 1 : 0, {record}, false, random);
+}
 // The first three records of a list, numbered 1 to 3.
-QString ZephlonUploadHiScoresLink(const QString& server, const QString& playerURL, bool puzzle,
-                                  const QList<UploadRecord>& list, const RandomSource& random);
-QString QuadrelleUploadHiScoreLink(const QString& server, const QString& playerURL,
-                                   const UploadRecord& record, const RandomSource& random,
-                                   const QLocale& locale = QLocale::system());
+inline QString ZephlonUploadHiScoresLink(const QString& server, const QString& playerURL, bool puzzle,
+                                         const QList<UploadRecord>& list, const RandomSource& random) {
+    return UploadLink(frame::Program::Zephlon, server, playerURL, puzzle ? 1 : 0, list, true, random);
+}
+inline QString QuadrelleUploadHiScoreLink(const QString& server, const QString& playerURL,
+                                          const UploadRecord& record, const RandomSource& random,
+                                          const QLocale& locale = QLocale::system()) {
+    return UploadLink(frame::Program::Quadrelle, server, playerURL, 0, {record}, false, random, locale);
+}
 // All records of the list (ten), numbered from 1.
-QString QuadrelleUploadHiScoresLink(const QString& server, const QString& playerURL,
-                                    const QList<UploadRecord>& list, const RandomSource& random,
-                                    const QLocale& locale = QLocale::system());
-QString VantorelUploadLink(const QString& server, const QString& playerURL, const UploadRecord& record,
-                           const RandomSource& random);
-
-// Global list pages.
-QString ZephlonGlobalLink(const QString& server, bool puzzle);
-// Period index of Combo1 (0 day, 1 week, 2 month, other all time) and count index of Combo2
-// (0 top ten, other top hundred).
-QString QuadrelleQuery(int period, int count);
-QString QuadrelleGlobalLink(const QString& server, int period, int count, const RandomSource& random);
-QString VantorelGlobalLink(const QString& server);
+inline QString QuadrelleUploadHiScoresLink(const QString& server, const QString& playerURL,
+                                           const QList<UploadRecord>& list, const RandomSource& random,
+                                           const QLocale& locale = QLocale::system()) {
+    return UploadLink(frame::Program::Quadrelle, server, playerURL, 0, list, true, random, locale);
+}
+inline QString VantorelUploadLink(const QString& server, const QString& playerURL, const UploadRecord& record,
+                                  const RandomSource& random) {
+    return UploadLink(frame::Program::Vantorel, server, playerURL, 0, {record}, false, random);
+}
+inline QString ZephlonGlobalLink(const QString& server, bool puzzle) {
+    return GlobalLink(frame::Program::Zephlon, server, puzzle ? 1 : 0, 0, 0, [] { return 0.0; });
+}
+inline QString QuadrelleQuery(int period, int count) {
+    return ListQuery(period, count);
+}
+inline QString QuadrelleGlobalLink(const QString& server, int period, int count, const RandomSource& random) {
+    return GlobalLink(frame::Program::Quadrelle, server, 0, period, count, random);
+}
+inline QString VantorelGlobalLink(const QString& server) {
+    return GlobalLink(frame::Program::Vantorel, server, 0, 0, 0, [] { return 0.0; });
+}
 
 // The maker's web site, opened from the credit labels.
 inline const QString kMakerSite = QStringLiteral("https://www.example.org/quillbyte");

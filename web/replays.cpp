@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "frame/linkformat.h"
 #include "scores/replayfiles.h"
 #include "web/startdoc.h"
 
@@ -28,10 +29,10 @@ QByteArray StoredReplay(frame::Program program, int list, const UploadRecord& re
 
 QString ReplayUploadLink(const QString& singleUploadLink) {
     QString link = singleUploadLink;
-    const QString from = QStringLiteral("/UploadScores.asp?");
+    const QString from = u'/' + frame::kUploadPage + u'?';
     const qsizetype at = link.indexOf(from);
     if (at < 0) return {};
-    return link.replace(at, from.size(), QStringLiteral("/UploadReplay.asp?"));
+    return link.replace(at, from.size(), u'/' + frame::kReplayPage + u'?');
 }
 
 ReplaySender::ReplaySender(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
