@@ -19,12 +19,12 @@
 #include "frame/translations.h"
 #include "frame/windowcontrols.h"
 #include "quadrelle/renderer.h"
+#include "quadrelle/webquadrelle.h"
 #include "scores/formtopten.h"
 #include "scores/highscores.h"
 #include "web/records.h"
 #include "web/startdoc.h"
 #include "web/webglobalbrowser.h"
-#include "web/webquadrelle.h"
 
 namespace quadrelle {
 

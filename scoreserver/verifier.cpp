@@ -76,6 +76,7 @@ Verdict VerifyReplay(const QByteArray& bytes, const ScoreList& list, const Uploa
     if (entry.hasDate && claim.date != scores::HighScoreTable::DateText(r.Date))
         return differs(QStringLiteral("the date"), claim.date, scores::HighScoreTable::DateText(r.Date));
     frame::PlayOutcome outcome;
+    // Each program re-plays through its own core: different code is linked, so this is no profile data.
     switch (list.program) {
         case frame::Program::Zephlon:
             outcome = zephlon::PlayRecording(recording, caps);

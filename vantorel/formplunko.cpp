@@ -23,8 +23,8 @@
 #include "frame/translations.h"
 #include "frame/windowcontrols.h"
 #include "scores/highscores.h"
+#include "vantorel/webvantorel.h"
 #include "web/records.h"
-#include "web/webvantorel.h"
 
 namespace vantorel {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "web/formwebhighscorequadrelle.h"
+#include "web/globalscoresview.h"
 
 namespace web {
 

@@ -18,10 +18,10 @@
 #include "frame/soundcues.h"
 #include "frame/watchsession.h"
 #include "scores/highscores.h"
-#include "web/webzephlon.h"
 #include "zephlon/engine.h"
 #include "zephlon/recordingplayer.h"
 #include "zephlon/renderer.h"
+#include "zephlon/webzephlon.h"
 
 class QAction;
 class QLabel;

@@ -16,7 +16,7 @@
 #include "support/testmain.h"
 #include "web/formbrerror.h"
 #include "web/formurl.h"
-#include "web/formwebhighscore.h"
+#include "zephlon/formwebhighscore.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "dialogs/zephlonhelp.h"
 #include "frame/controlsdialog.h"
 #include "frame/translations.h"
+#include "quadrelle/formwebhighscore.h"
 #include "support/programwindows.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
 #include "web/formbrerror.h"
 #include "web/formurl.h"
-#include "web/formwebhighscore.h"
-#include "web/formwebhighscorequadrelle.h"
+#include "zephlon/formwebhighscore.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include "dialogs/forminstructions.h"
 #include "dialogs/zephlonhelp.h"
 #include "frame/controlsdialog.h"
+#include "quadrelle/formwebhighscore.h"
+#include "quadrelle/webquadrelle.h"
 #include "support/programwindows.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
 #include "web/formbrerror.h"
 #include "web/formurl.h"
-#include "web/formwebhighscore.h"
-#include "web/formwebhighscorequadrelle.h"
-#include "web/webquadrelle.h"
+#include "zephlon/formwebhighscore.h"
 
 namespace {
 

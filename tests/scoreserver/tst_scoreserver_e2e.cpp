@@ -8,6 +8,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include "quadrelle/formwebhighscore.h"
 #include "recordedgames.h"
 #include "scores/highscoretable.h"
 #include "support/programwindows.h"

@@ -16,18 +16,18 @@
 #include <functional>
 
 #include "frame/options.h"
+#include "quadrelle/formwebhighscore.h"
+#include "quadrelle/webquadrelle.h"
 #include "scores/replayfiles.h"
 #include "support/testmain.h"
 #include "tests/web/fakeopener.h"
+#include "vantorel/webvantorel.h"
 #include "web/formbrerror.h"
 #include "web/formurl.h"
-#include "web/formwebhighscore.h"
-#include "web/formwebhighscorequadrelle.h"
 #include "web/replays.h"
 #include "web/startdoc.h"
-#include "web/webquadrelle.h"
-#include "web/webvantorel.h"
-#include "web/webzephlon.h"
+#include "zephlon/formwebhighscore.h"
+#include "zephlon/webzephlon.h"
 
 using web::UploadRecord;
 

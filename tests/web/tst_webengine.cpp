@@ -10,12 +10,12 @@
 #include "frame/options.h"
 #include "frame/settingsstore.h"
 #include "quadrelle/formplunko.h"
+#include "quadrelle/formwebhighscore.h"
+#include "quadrelle/webquadrelle.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
-#include "web/formwebhighscorequadrelle.h"
 #include "web/startdoc.h"
 #include "web/webglobalbrowser.h"
-#include "web/webquadrelle.h"
 
 namespace {
 

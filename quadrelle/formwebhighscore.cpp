@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/formwebhighscorequadrelle.h"
+#include "quadrelle/formwebhighscore.h"
 #include "frame/darkpalette.h"
 #include "frame/placedialog.h"
 
@@ -141,8 +141,8 @@ void FormWebHighscore::loadFinished(const GlobalScoresView::LoadResult& result) 
 }
 
 QString FormWebHighscore::ListLink() const {
-    return QuadrelleGlobalLink(TextWebServer->text(), Combo1->currentIndex(), Combo2->currentIndex(),
-                               random_);
+    return GlobalLink(frame::Program::Quadrelle, TextWebServer->text(), 0, Combo1->currentIndex(),
+                      Combo2->currentIndex(), random_);
 }
 
 void FormWebHighscore::showListPage() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/formwebhighscore.h"
+#include "zephlon/formwebhighscore.h"
 #include "frame/darkpalette.h"
 #include "frame/placedialog.h"
 

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/webquadrelle.h"
+#include "quadrelle/webquadrelle.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
 
-#include "frame/program.h"
 #include "web/formurl.h"
-#include "web/replays.h"
 #include "web/startdoc.h"
 
 namespace web {
@@ -34,16 +32,10 @@ class CloseWatch : public QObject {
 
 QuadrelleWeb::QuadrelleWeb(QWidget* mainWindow, frame::Options& options, RandomSource random,
                            GlobalScoresViewFactory factory)
-    : main_(mainWindow),
-      options_(options),
-      random_(std::move(random)),
+    : ProgramWeb(mainWindow, frame::Program::Quadrelle, options, std::move(random)),
       factory_(std::move(factory)),
-      present_(static_cast<bool>(factory_)),
-      replays_(new ReplaySender) {
+      present_(static_cast<bool>(factory_)) {
     if (main_) closeWatch_ = new CloseWatch(main_);
-    FindReplay = [](int list, const UploadRecord& record) {
-        return StoredReplay(frame::Program::Quadrelle, list, record);
-    };
 }
 
 QuadrelleWeb::~QuadrelleWeb() {
@@ -92,20 +84,14 @@ void QuadrelleWeb::inform(const QString& text, bool warning) const {
     if (Inform) {
         Inform(text);
     } else if (warning) {
-        QMessageBox::warning(main_, frame::ProgramName(frame::Program::Quadrelle), text);
+        QMessageBox::warning(main_, frame::ProgramName(program_), text);
     } else {
-        QMessageBox::information(main_, frame::ProgramName(frame::Program::Quadrelle), text);
+        QMessageBox::information(main_, frame::ProgramName(program_), text);
     }
 }
 
 void QuadrelleWeb::informInstall() {
     inform(InstallMessage(), false);
-}
-
-bool QuadrelleWeb::serverUsable() const {
-    if (UsableScoreServer(options_.WebServer)) return true;
-    InformUnusableServer(main_, frame::Program::Quadrelle, options_.WebServer);
-    return false;
 }
 
 QList<UploadRecord> QuadrelleWeb::records() const {
@@ -124,10 +110,10 @@ quadrelle::FormWebHighscore* QuadrelleWeb::Dialog() {
 }
 
 bool QuadrelleWeb::InputURL(bool bPlural, const QString& waitingName) {
-    const bool upload = web::InputURL(main_, frame::Program::Quadrelle, bPlural, waitingName, options_.URL);
+    const bool upload = askAddress(bPlural, waitingName);
     if (!bPlural) {
         // The single prompt's check box stops the automatic offer, like the "&AutoUpload" menu entry.
-        QCheckBox* dontShow = FormURLOf(main_, frame::Program::Quadrelle)->Check1;
+        QCheckBox* dontShow = FormURLOf(main_, program_)->Check1;
         if (dontShow && dontShow->isChecked()) {
             dontShow->setChecked(false);
             if (options_.AutoUpload) {
@@ -142,24 +128,17 @@ bool QuadrelleWeb::InputURL(bool bPlural, const QString& waitingName) {
 void QuadrelleWeb::UploadHiScore(int p) {
     const QList<UploadRecord> list = records();
     if (p < 1 || p > list.size() || !loadBrowser() || !serverUsable()) return;
-    const QString link =
-        QuadrelleUploadHiScoreLink(options_.WebServer, options_.URL, list.at(p - 1), random_);
+    const QString link = uploadLink(0, {list.at(p - 1)}, false);
     Dialog()->LoadInBackground(link);
-    if (FindReplay) replays_->Send(link, FindReplay(0, list.at(p - 1)));
+    if (FindReplay) Replays().Send(link, FindReplay(0, list.at(p - 1)));
 }
 
 void QuadrelleWeb::UploadHiScores() {
     if (SaveName) SaveName();
     const QList<UploadRecord> list = records();
     if (list.isEmpty() || !loadBrowser() || !serverUsable()) return;
-    Dialog()->LoadInBackground(QuadrelleUploadHiScoresLink(options_.WebServer, options_.URL, list, random_));
-    // Each record's replay goes with the link of that record alone, the form the server checks it in.
-    for (const UploadRecord& record : list) {
-        const QByteArray replay = FindReplay ? FindReplay(0, record) : QByteArray();
-        if (!replay.isEmpty())
-            replays_->Send(QuadrelleUploadHiScoreLink(options_.WebServer, options_.URL, record, NoDraw),
-                           replay);
-    }
+    Dialog()->LoadInBackground(uploadLink(0, list, true));
+    sendReplays(0, list, 0);
 }
 
 void QuadrelleWeb::UploadBestScore() {
@@ -184,10 +163,6 @@ void QuadrelleWeb::globalhighscores() {
         return;
     }
     Dialog()->ShowList();
-}
-
-void QuadrelleWeb::LabelBW_Click() {
-    StartDoc(main_, kMakerSite, true);
 }
 
 }  // namespace web

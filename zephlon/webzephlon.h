@@ -6,10 +6,7 @@
 #include <QPointer>
 #include <functional>
 
-#include <memory>
-#include "frame/options.h"
-#include "web/links.h"
-#include "web/replays.h"
+#include "web/programweb.h"
 
 class QWidget;
 
@@ -20,11 +17,11 @@ class FormWebHighscore;
 }
 
 // Zephlon's uploads, global lists and score-server dialog. Links open in the user's browser.
-class ZephlonWeb {
+class ZephlonWeb : public ProgramWeb {
   public:
     // options is the main window's (WebServer, URL as PlayerURL, GameMode); it must outlive this.
     ZephlonWeb(QWidget* mainWindow, frame::Options& options, RandomSource random);
-    ~ZephlonWeb();
+    ~ZephlonWeb() override;
 
     // The records of a list (0 Original, 1 Puzzle), position 1 first. Set by the main window.
     std::function<QList<UploadRecord>(int list)> Records;
@@ -33,11 +30,6 @@ class ZephlonWeb {
     std::function<int()> CurrentList;
     // The main window's background picture, for the score-server dialog.
     QPixmap Picture;
-    // The replay of an uploaded record, sent beside the upload so the server can verify it; by default
-    // the one kept in ReplayFolder(). Empty: the record goes without one.
-    ReplayOf FindReplay;
-    // Sends the replays in the background.
-    ReplaySender& Replays() { return *replays_; }
 
     bool InputURL(bool bPlural, const QString& waitingName = QString());
     // Position p of the current list alone; p < 1 or beyond the list does nothing.
@@ -51,17 +43,10 @@ class ZephlonWeb {
 
     void globalhighscores();
     void ScoreServer();
-    void LabelBW_Click();
 
   private:
     int currentList() const;
-    // False, after telling the player, when the WebServer setting is no web address.
-    bool serverUsable() const;
-    QWidget* main_;
-    frame::Options& options_;
-    RandomSource random_;
     QPointer<zephlon::FormWebHighscore> server_;
-    std::unique_ptr<ReplaySender> replays_;
 };
 
 }  // namespace web

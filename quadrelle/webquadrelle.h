@@ -7,11 +7,8 @@
 #include <QPointer>
 #include <functional>
 
-#include <memory>
-#include "frame/options.h"
-#include "web/formwebhighscorequadrelle.h"
-#include "web/links.h"
-#include "web/replays.h"
+#include "quadrelle/formwebhighscore.h"
+#include "web/programweb.h"
 
 class QWidget;
 
@@ -19,7 +16,7 @@ namespace web {
 
 // Quadrelle's uploads and global lists. Both load in the embedded view of its global-list dialog;
 // without a browser engine the commands say so and no upload is offered.
-class QuadrelleWeb {
+class QuadrelleWeb : public ProgramWeb {
     Q_DECLARE_TR_FUNCTIONS(web::QuadrelleWeb)
 
   public:
@@ -28,7 +25,7 @@ class QuadrelleWeb {
     // then counts as absent too.
     QuadrelleWeb(QWidget* mainWindow, frame::Options& options, RandomSource random,
                  GlobalScoresViewFactory factory);
-    ~QuadrelleWeb();
+    ~QuadrelleWeb() override;
 
     // The ten records of the list, position 1 first. Set by the main window.
     std::function<QList<UploadRecord>()> Records;
@@ -40,11 +37,6 @@ class QuadrelleWeb {
     // Shows a message with an OK button; tests replace it.
     std::function<void(const QString&)> Inform;
     QPixmap Picture;
-    // The replay of an uploaded record, sent beside the upload so the server can verify it; by default
-    // the one kept in ReplayFolder(). Empty: the record goes without one.
-    ReplayOf FindReplay;
-    // Sends the replays in the background.
-    ReplaySender& Replays() { return *replays_; }
 
     // True when a browser engine can show pages inside the program: found at start (without loading
     // it), and not failed to load since.
@@ -63,7 +55,6 @@ class QuadrelleWeb {
     // main window closes or is hidden: the upload would go with the window.
     void OfferAutoUpload(int p);
     void globalhighscores();
-    void LabelBW_Click();
 
     // The global-list dialog, created on first use.
     quadrelle::FormWebHighscore* Dialog();
@@ -71,19 +62,13 @@ class QuadrelleWeb {
   private:
     QList<UploadRecord> records() const;
     bool loadBrowser();
-    // False, after telling the player, when the WebServer setting is no web address.
-    bool serverUsable() const;
     void informInstall();
     void inform(const QString& text, bool warning) const;
     bool mainWindowClosing() const;
-    QWidget* main_;
-    frame::Options& options_;
-    RandomSource random_;
     GlobalScoresViewFactory factory_;
     bool present_;
     QPointer<quadrelle::FormWebHighscore> dialog_;
     QPointer<QObject> closeWatch_;
-    std::unique_ptr<ReplaySender> replays_;
 };
 
 }  // namespace web
