@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "scoreserver/verifier.h"
+#include "support/gamelinks.h"
 #include "tests/scoreserver/recordedgames.h"
 #include "web/links.h"
 

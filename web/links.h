@@ -69,57 +69,6 @@ QString ListQuery(int period, int count);
 QString GlobalLink(frame::Program program, const QString& server, int list, int period, int count,
                    const RandomSource& random);
 
-// The links by the names the games' windows and the tests know them; each is one of the above.
-inline QString ZephlonCommandString(int k, const UploadRecord& record, bool addNumber) {
-    return RecordFields(frame::Program::Zephlon, addNumber ? k : 1, record);
-}
-inline QString QuadrelleCommandString(int k, const UploadRecord& record, bool addNumber,
-                                      const QLocale& locale = QLocale::system()) {
-    return RecordFields(frame::Program::Quadrelle, addNumber ? k : 1, record, locale);
-}
-inline QString VantorelCommandString(const UploadRecord& record) {
-    return RecordFields(frame::Program::Vantorel, 1, record);
-}
-inline QString QuadrelleDate(const QDateTime& date, const QLocale& locale = QLocale::system()) {
-    return TwelveHourDate(date, locale);
-}
-inline QString ZephlonUploadHiScoreLink(const QString& server, const QString& playerURL, bool puzzle,
-                                        const UploadRecord& record, const RandomSource& random) {
-    return UploadLink(frame::Program::Zephlon, server, playerURL, puzzle ? 1 : 0, {record}, false, random);
-}
-// The first three records of a list, numbered 1 to 3.
-inline QString ZephlonUploadHiScoresLink(const QString& server, const QString& playerURL, bool puzzle,
-                                         const QList<UploadRecord>& list, const RandomSource& random) {
-    return UploadLink(frame::Program::Zephlon, server, playerURL, puzzle ? 1 : 0, list, true, random);
-}
-inline QString QuadrelleUploadHiScoreLink(const QString& server, const QString& playerURL,
-                                          const UploadRecord& record, const RandomSource& random,
-                                          const QLocale& locale = QLocale::system()) {
-    return UploadLink(frame::Program::Quadrelle, server, playerURL, 0, {record}, false, random, locale);
-}
-// All records of the list (ten), numbered from 1.
-inline QString QuadrelleUploadHiScoresLink(const QString& server, const QString& playerURL,
-                                           const QList<UploadRecord>& list, const RandomSource& random,
-                                           const QLocale& locale = QLocale::system()) {
-    return UploadLink(frame::Program::Quadrelle, server, playerURL, 0, list, true, random, locale);
-}
-inline QString VantorelUploadLink(const QString& server, const QString& playerURL, const UploadRecord& record,
-                                  const RandomSource& random) {
-    return UploadLink(frame::Program::Vantorel, server, playerURL, 0, {record}, false, random);
-}
-inline QString ZephlonGlobalLink(const QString& server, bool puzzle) {
-    return GlobalLink(frame::Program::Zephlon, server, puzzle ? 1 : 0, 0, 0, [] { return 0.0; });
-}
-inline QString QuadrelleQuery(int period, int count) {
-    return ListQuery(period, count);
-}
-inline QString QuadrelleGlobalLink(const QString& server, int period, int count, const RandomSource& random) {
-    return GlobalLink(frame::Program::Quadrelle, server, 0, period, count, random);
-}
-inline QString VantorelGlobalLink(const QString& server) {
-    return GlobalLink(frame::Program::Vantorel, server, 0, 0, 0, [] { return 0.0; });
-}
-
 // The maker's web site, opened from the credit labels.
 inline const QString kMakerSite = QStringLiteral("https://www.example.org/quillbyte");
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/gamelinks.h"
 #include "web/links.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "scoreserver/admin.h"
 #include "scoreserver/database.h"
 #include "serverfixture.h"
+#include "support/gamelinks.h"
 #include "support/testmain.h"
 #include "web/links.h"
 #include "web/records.h"

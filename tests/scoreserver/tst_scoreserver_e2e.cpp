@@ -11,6 +11,7 @@
 #include "quadrelle/formwebhighscore.h"
 #include "recordedgames.h"
 #include "scores/highscoretable.h"
+#include "support/gamelinks.h"
 #include "support/programwindows.h"
 #include "support/tempsettings.h"
 #include "vantorel/formplunko.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "support/gamelinks.h"
 #include "support/testmain.h"
 #include "web/links.h"
 
