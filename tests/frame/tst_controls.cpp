@@ -655,6 +655,29 @@ class TestControls : public QObject {
         QCOMPARE(idle.Engine().State(), vantorel::GameState::Spawn);
     }
 
+    // A held Down keeps sinking the piece, a point a row, in every program: the pads' and the keys' repeats
+    // reach the game.
+    void heldDownRepeats_data() {
+        QTest::addColumn<Program>("program");
+        testsupport::AddProgramRows();
+    }
+    void heldDownRepeats() {
+        QFETCH(Program, program);
+        // Draws that vary, so every program finds its pieces.
+        auto opened = testsupport::ProgramWindow::Open(
+            program, frame::RandomSource([n = 0]() mutable { return (n++ % 10) / 10.0 + 0.05; }));
+        QVERIFY(opened->Activate());
+        opened->StartAction()->trigger();
+        const auto score = [&] { return opened->ScoreLabel()->text().toInt(); };
+        for (int step = 0; step < 20 && score() == 0; ++step)
+            opened->ClumsyStep();
+        QVERIFY(score() > 0);
+        const int before = score();
+        QVERIFY(opened->Window().RunCommand(Command::Down, true));
+        QVERIFY(opened->Window().RunCommand(Command::Down, true));
+        QCOMPARE(score(), before + 2);
+    }
+
     // The volume set in the controls window reaches every cue and is kept; at 0 nothing plays, and sound
     // off stays off whatever the volume.
     void volume_data() {
