@@ -44,7 +44,7 @@ GameSession::GameSession(QMainWindow& window, SessionHost& host, Program program
     m_gameOverTimer->setObjectName(QStringLiteral("TimerGameOver"));
     m_gameOverTimer->setSingleShot(true);
     m_gameOverTimer->setInterval(std::max(1, m_rules.gameOverDelayMs));
-    connect(m_gameOverTimer, &QTimer::timeout, this, &GameSession::TimerGameOver_Timer);
+    connect(m_gameOverTimer, &QTimer::timeout, this, &GameSession::OfferScoreAfterGameOver);
 
     tellPlayer = [this](const QString& message) {
         QMessageBox::warning(&m_window, ProgramName(m_program), message);
@@ -112,7 +112,7 @@ bool GameSession::GameOverPending() const {
     return m_gameOverTimer->isActive();
 }
 
-void GameSession::TimerGameOver_Timer() {
+void GameSession::OfferScoreAfterGameOver() {
     m_gameOverTimer->stop();
     m_host.OfferFinishedScore(true);
 }

@@ -92,7 +92,7 @@ class GameSession : public QObject {
     bool GameOverPending() const;
     QTimer* GameOverTimer() const { return m_gameOverTimer; }
     // The one-shot after "Game Over" fired: the score is offered.
-    void TimerGameOver_Timer();
+    void OfferScoreAfterGameOver();
     // Offers a score still waiting for its second now, so a new game or a close cannot lose it. Returns true
     // when a name entry opened: the new game then waits for the name.
     bool SettleGameOver();

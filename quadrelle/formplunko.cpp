@@ -33,21 +33,13 @@ namespace {
 const QColor kHeadText(128, 128, 128);
 const QColor kValueText(192, 192, 192);
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QColor& colour,
-                  qreal points, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    QFont font = label->font();
+QFont LabelFont(const QFont& base, qreal points) {
+    QFont font = base;
     font.setFamilies(
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
+    return font;
 }
 
 // The start levels' playful names, from a baby's pace to the madhouse.
@@ -66,33 +58,23 @@ const std::array<const char*, 10> kLevelCaptions = {
 
 }  // namespace
 
-FormPlunko::FormPlunko(QWidget* parent, std::unique_ptr<frame::CueBackend> sound) : QMainWindow(parent) {
+FormPlunko::FormPlunko(frame::WindowHooks windowHooks, QWidget* parent)
+    : frame::GameWindow(kProgram, std::move(windowHooks), parent) {
     setObjectName(QStringLiteral("FormPlunko"));
     setWindowTitle(QStringLiteral("Quadrelle"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    m_session = new frame::GameSession(*this, *this, frame::Program::Quadrelle);
+    // A question's box offers No first.
+    m_askDefaultsToNo = true;
     // The renderer's aid is one per program: this window draws as it says from the first cell on.
-    quadrelle::SetColourAid(m_colourAid);
-    m_sound = std::make_unique<frame::SoundCues>(frame::Program::Quadrelle, std::move(sound));
-    frame::RandomSource random;
-    m_engine = std::make_unique<Engine>(static_cast<View&>(*this), *m_sound, random);
-    m_asker = [this](const QString& title, const QString& question) {
-        return QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    };
-    m_controls = new frame::WindowControls(*this, *this, *m_sound, frame::Program::Quadrelle);
-    m_controls->pauseOnFocusLoss = [this] { PauseOnFocusLoss(); };
-    m_session->sizeToKeep = [this] { return m_controls->SizeToKeep(); };
-    connect(m_controls, &frame::WindowControls::changed, this, [this] { ShowPaused(m_engine->Paused()); });
-    connect(m_controls, &frame::WindowControls::changed, this, [this] {
-        if (m_controls->Settings().ColourAid != m_colourAid) SetColourAid(m_controls->Settings().ColourAid);
-    });
+    quadrelle::SetColourAid(ColourAid());
+    m_engine = std::make_unique<quadrelle::Engine>(static_cast<View&>(*this), EngineSound(), Random());
+    Controls().pauseOnFocusLoss = [this] { PauseOnFocusLoss(); };
+    connect(&Controls(), &frame::WindowControls::changed, this, [this] { ShowPaused(m_engine->Paused()); });
 
     BuildControls();
     BuildMenus();
 
-    m_highScores = std::make_unique<scores::HighScores>(frame::Program::Quadrelle, this);
-    scores::HighScoreHooks& hooks = m_highScores->hooks;
+    scores::HighScoreHooks& hooks = CreateScores().hooks;
     hooks.currentList = [] { return 0; };
     hooks.showBestScore = [this](int32_t best) {
         m_engine->SetBestScore(best);
@@ -101,34 +83,30 @@ FormPlunko::FormPlunko(QWidget* parent, std::unique_ptr<frame::CueBackend> sound
     hooks.askYesNo = [this](const QString& question) { return Ask(question); };
     hooks.autoUploadWanted = [this] { return m_options.AutoUpload && Explorer4Present(); };
     m_web =
-        std::make_unique<web::QuadrelleWeb>(this, m_options, random, web::DefaultGlobalScoresViewFactory());
-    m_web->Records = [this] { return web::UploadRecordsOf(m_highScores->Table(), 0); };
+        std::make_unique<web::QuadrelleWeb>(this, m_options, Random(), web::DefaultGlobalScoresViewFactory());
+    m_web->Records = [this] { return web::UploadRecordsOf(Scores().Table(), 0); };
     m_web->Picture = dialogs::Image256();
-    m_web->SaveName = [this] { m_highScores->SaveName(); };
+    m_web->SaveName = [this] { Scores().SaveName(); };
     m_web->AutoUploadChanged = [this](bool on) { AutoUpload->setChecked(on); };
     hooks.uploadEntry = [this](int16_t position) { m_web->OfferAutoUpload(position); };
     hooks.nameEntered = [this] { m_engine->NameEntered(); };
 
     InitGame();
-    SetUpWatching();
-    m_controls->SetWatching(m_watch);
+    SetUpWatching({}, {LabelScore, LabelLevel, LabelLines, LabelHiScore, LabelMessage});
+    m_engine->SetRecorder(&Recorder());
 }
 
 FormPlunko::~FormPlunko() {
-    m_session->Close(frame::GameSession::CloseReason::Destroyed);
+    Session().Close(frame::GameSession::CloseReason::Destroyed);
     // The game is gone before the child widgets: nothing may reach it from their events any more.
     Background->removeEventFilter(this);
     LabelBW->removeEventFilter(this);
 }
 
-void FormPlunko::SetRandomSource(frame::RandomSource random) {
-    m_engine->SetRandom(std::move(random));
-}
-
 void FormPlunko::BuildControls() {
     Background = new frame::DrawSurface(this);
     Background->SetBackColor(kWindowGrey);
-    Background->installEventFilter(this);
+    FollowResizeOf(Background);
     setCentralWidget(Background);
 
     PictureBg = new frame::DrawSurface(Background);
@@ -144,24 +122,37 @@ void FormPlunko::BuildControls() {
     PictureNext->Clear();
 
     const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    QWidget* bar = PictureStatusBar;
-    LabelNextHead = makeLabel(bar, tr("Next"), {2, 11, 60, 17}, kHeadText, 9.75, centre);
-    LabelScoreHead = makeLabel(bar, tr("Score"), {4, 102, 58, 17}, kHeadText, 9.75, centre);
-    LabelScore = makeLabel(bar, QStringLiteral("0"), {4, 118, 51, 17}, kValueText, 12, right);
-    LabelLevelHead = makeLabel(bar, tr("Level"), {7, 151, 53, 17}, kHeadText, 9.75, centre);
-    LabelLevel = makeLabel(bar, QStringLiteral("0"), {27, 167, 28, 17}, kValueText, 12, right);
-    LabelLinesHead = makeLabel(bar, tr("Lines"), {9, 200, 53, 17}, kHeadText, 9.75, centre);
-    LabelLines = makeLabel(bar, QStringLiteral("0"), {27, 216, 28, 17}, kValueText, 12, right);
-    Label1 = makeLabel(bar, tr("High"), {-7, 260, 60, 17}, kHeadText, 9.75, centre);
-    LabelHiScoreHead = makeLabel(bar, tr("Score"), {3, 273, 60, 17}, kHeadText, 9.75, centre);
-    LabelHiScore = makeLabel(bar, QStringLiteral("0"), {-2, 290, 57, 17}, kValueText, 12, right);
+    frame::StatusPanelLook look;
+    look.headingFont = LabelFont(PictureStatusBar->font(), 9.75);
+    look.valueFont = LabelFont(PictureStatusBar->font(), 12);
+    look.headingColour = kHeadText;
+    look.valueColour = kValueText;
+    look.headingAlignment = centre;
+    look.valueAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    look.fitWidth = quadrelle::kStatusBarWidth;
+    const QString zero = QStringLiteral("0");
+    BuildStatusPanel(PictureStatusBar, look,
+                     {
+                         {&LabelNextHead, "", tr("Next"), {2, 11, 60, 17}, false, {}},
+                         {&LabelScoreHead, "", tr("Score"), {4, 102, 58, 17}, false, {}},
+                         {&LabelScore, "", zero, {4, 118, 51, 17}, true, tr("Score")},
+                         {&LabelLevelHead, "", tr("Level"), {7, 151, 53, 17}, false, {}},
+                         {&LabelLevel, "", zero, {27, 167, 28, 17}, true, tr("Level")},
+                         {&LabelLinesHead, "", tr("Lines"), {9, 200, 53, 17}, false, {}},
+                         {&LabelLines, "", zero, {27, 216, 28, 17}, true, tr("Lines")},
+                         {&Label1, "", tr("High"), {-7, 260, 60, 17}, false, {}},
+                         {&LabelHiScoreHead, "", tr("Score"), {3, 273, 60, 17}, false, {}},
+                         //: The best score of the list, as a screen reader names it.
+                         {&LabelHiScore, "", zero, {-2, 290, 57, 17}, true, tr("High score")},
+                     });
 
-    for (QLabel* heading :
-         {LabelNextHead, LabelScoreHead, LabelLevelHead, LabelLinesHead, Label1, LabelHiScoreHead})
-        frame::FitText(heading, quadrelle::kStatusBarWidth);
-
-    LabelMessage = makeLabel(PictureBg, QString(), {0, 88, 10, 48}, kValueText, 24, centre);
+    LabelMessage = new QLabel(PictureBg);
+    LabelMessage->setGeometry(0, 88, 10, 48);
+    QPalette messagePalette = LabelMessage->palette();
+    messagePalette.setColor(QPalette::WindowText, kValueText);
+    LabelMessage->setPalette(messagePalette);
+    LabelMessage->setFont(LabelFont(LabelMessage->font(), 24));
+    LabelMessage->setAlignment(centre);
     LabelMessage->hide();
 
     // For screen readers: what the well, the preview and the panel show; the numbers are values.
@@ -169,11 +160,6 @@ void FormPlunko::BuildControls() {
                     tr("The well, 10 squares wide and 20 deep, where the pieces fall"));
     frame::Describe(PictureNext, tr("Next piece"), tr("The piece that falls after the current one"));
     frame::Describe(PictureStatusBar, tr("Status"), tr("Score, level, erased rows and high score"));
-    frame::MakeAccessibleValue(LabelScore, tr("Score"));
-    frame::MakeAccessibleValue(LabelLevel, tr("Level"));
-    frame::MakeAccessibleValue(LabelLines, tr("Lines"));
-    //: The best score of the list, as a screen reader names it.
-    frame::MakeAccessibleValue(LabelHiScore, tr("High score"));
 
     LabelBW0 = new QLabel(tr("A game by "), Background);
     LabelBW = new QLabel(QStringLiteral("Quillbyte"), Background);
@@ -185,9 +171,6 @@ void FormPlunko::BuildControls() {
     }
     LabelBW->setCursor(Qt::PointingHandCursor);
     LabelBW->installEventFilter(this);
-
-    Timer1 = m_session->Clock();
-    TimerGameOver = m_session->GameOverTimer();
 }
 
 void FormPlunko::BuildMenus() {
@@ -198,17 +181,15 @@ void FormPlunko::BuildMenus() {
     Exit = game->addAction(tr("&Exit"), this, &FormPlunko::Exit_Click);
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
-    StartLevel = options->addMenu(tr("Start &Level"));
-    for (int i = 0; i < 10; ++i) {
-        MenuLevel[i] =
-            StartLevel->addAction(tr(kLevelCaptions[i]), this, [this, i] { MenuLevel_Click(i + 1); });
-        MenuLevel[i]->setCheckable(true);
-    }
+    QStringList levels;
+    for (const char* caption : kLevelCaptions)
+        levels << tr(caption);
+    StartLevel = AddLevelMenu(options, tr("Start &Level"), levels);
     MenuSound = options->addAction(tr("&Sound"), this, &FormPlunko::MenuSound_Click);
     MenuSound->setCheckable(true);
     AutoUpload = options->addAction(tr("&AutoUpload"), this, &FormPlunko::AutoUpload_Click);
     AutoUpload->setCheckable(true);
-    m_controls->AddMenuEntry(options);
+    Controls().AddMenuEntry(options);
 
     QMenu* highscores = menuBar()->addMenu(tr("&Highscores"));
     TopTen = highscores->addAction(tr("&Local Highscores..."), this, &FormPlunko::TopTen_Click);
@@ -225,37 +206,29 @@ void FormPlunko::BuildMenus() {
 }
 
 void FormPlunko::InitGame() {
-    m_options = frame::ReadOptions(m_session->Store(), frame::Program::Quadrelle);
-    m_session->SetUpSound(*m_sound, MenuSound, m_options.Sound);
+    m_options = frame::ReadOptions(Settings(), kProgram);
+    Session().SetUpSound(Sound(), MenuSound, m_options.Sound);
     m_engine->SetStartLevel(m_options.StartLevel);
-    m_controls->Load(m_session->Store());
-    // The stored aid: the first resize draws with it.
-    m_colourAid = m_controls->Settings().ColourAid;
-    quadrelle::SetColourAid(m_colourAid);
-    m_highScores->Load(m_session->Store());
+    LoadControls();
+    Scores().Load(Settings());
 
-    UncheckLevelMenu();
-    MenuLevel[static_cast<size_t>(m_options.StartLevel - 1)]->setChecked(true);
+    CheckLevelMenu(m_options.StartLevel);
     AutoUpload->setChecked(m_options.AutoUpload);
 
     m_engine->SetState(GameState::Idle);
     m_engine->ResetGame();
     ShowMessage(QString());
-    m_session->RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));
+    Session().RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));
 }
 
 // ---- Clock ----
 
 void FormPlunko::StartClock(int intervalMs) {
-    m_session->StartClock(intervalMs);
+    Session().StartClock(intervalMs);
 }
 
 void FormPlunko::StopClock() {
-    m_session->StopClock();
-}
-
-void FormPlunko::Timer1_Timer() {
-    m_session->ClockTick();
+    Session().StopClock();
 }
 
 void FormPlunko::Tick() {
@@ -263,20 +236,15 @@ void FormPlunko::Tick() {
 }
 
 void FormPlunko::GameOver() {
-    m_session->GameOver();
-}
-
-void FormPlunko::TimerGameOver_Timer() {
-    m_session->TimerGameOver_Timer();
+    Session().GameOver();
 }
 
 bool FormPlunko::SettleGameOver() {
-    return m_session->SettleGameOver();
+    return Session().SettleGameOver();
 }
 
-bool FormPlunko::OfferFinishedScore(bool askName) {
-    return m_highScores->OfferFinishedGame(m_engine->Score(), m_engine->GameStartLevel(), m_engine->Level(),
-                                           askName, frame::FinishedRecording(m_recorder));
+frame::GameWindow::FinishedGame FormPlunko::GameResult() const {
+    return {m_engine->Score(), m_engine->GameStartLevel(), m_engine->Level()};
 }
 
 // ---- Pause and messages ----
@@ -288,7 +256,7 @@ void FormPlunko::SetPaused(bool p) {
 void FormPlunko::ShowPaused(bool paused) {
     MenuPause->setChecked(paused);
     // The design's pause leaves the well in view; the Modern set hides it, so a pause gives nothing away.
-    PictureBg->SetVeiled(paused && m_controls->bindings().Set() == frame::ControlSet::Modern);
+    PictureBg->SetVeiled(paused && Controls().bindings().Set() == frame::ControlSet::Modern);
 }
 
 void FormPlunko::ShowMessage(const QString& text) {
@@ -300,22 +268,15 @@ void FormPlunko::ShowMessage(const QString& text) {
 // ---- Layout and drawing ----
 
 bool FormPlunko::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Background && event->type() == QEvent::Resize) Form_Resize();
     if (watched == LabelBW && event->type() == QEvent::MouseButtonRelease) LabelBW_Click();
-    return QMainWindow::eventFilter(watched, event);
+    return GameWindow::eventFilter(watched, event);
 }
 
-void FormPlunko::SetGamepads(frame::Gamepads& pads) {
-    frame::ConnectGamepads(pads, *m_controls, *this, *this);
-}
-
-void FormPlunko::SetColourAid(bool on) {
-    m_colourAid = on;
+void FormPlunko::UseColourAid(bool on) {
     quadrelle::SetColourAid(on);
-    Form_Resize();
 }
 
-void FormPlunko::Form_Resize() {
+void FormPlunko::LayOutAndRedraw() {
     const int scaleWidth = Background->width(), scaleHeight = Background->height();
     Background->SetSurfaceSize(scaleWidth, scaleHeight);
     Background->Clear();
@@ -343,7 +304,7 @@ void FormPlunko::Form_Resize() {
 
     quadrelle::ShadeMargins(*Background, l, scaleWidth);
     // The well shown: the player's game, or the recorded game being watched.
-    Engine& engine = Shown();
+    quadrelle::Engine& engine = Shown();
     engine.RedrawBoard();
     const GameState state = engine.State();
     if (state != GameState::Stopped && state != GameState::Idle) {
@@ -394,47 +355,15 @@ void FormPlunko::FocusPlayArea() {
 
 // ---- Keys and questions ----
 
-void FormPlunko::keyPressEvent(QKeyEvent* event) {
-    if (!m_controls->KeyPress(event)) QMainWindow::keyPressEvent(event);
-}
-
-bool FormPlunko::RunCommand(frame::Command command, bool repeat) {
-    const frame::KeyCode key = frame::Bindings::EngineKeyOf(frame::Program::Quadrelle, command);
-    if (key != frame::kKeyNone) {
-        // Held keys repeat, as the design's keys always did; the game reads no shift state.
-        Form_KeyDown(key, 0);
-        return true;
-    }
-    if (repeat) return true;
-    switch (command) {
-        case frame::Command::Pause:
-            MenuPause_Click();
-            return true;
-        case frame::Command::Help:
-            help_Click();
-            return true;
-        case frame::Command::FullScreen:
-            m_controls->ToggleFullScreen();
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A running game pauses, with the well hidden, while another program has the focus.
 void FormPlunko::PauseOnFocusLoss() {
     const GameState state = m_engine->State();
     if (state != GameState::Stopped && state != GameState::Idle && !m_engine->Paused()) SetPaused(true);
 }
 
-void FormPlunko::Form_KeyDown(frame::KeyCode keyCode, int16_t shift) {
-    (void)shift;  // the game does not use the shift state
+void FormPlunko::Form_KeyDown(frame::KeyCode keyCode) {
     if (Watching()) return;
     m_engine->HandleKey(keyCode);
-}
-
-bool FormPlunko::Ask(const QString& question) {
-    return m_asker && m_asker(frame::ProgramName(frame::Program::Quadrelle), question);
 }
 
 bool FormPlunko::AskNewGame() {
@@ -448,23 +377,19 @@ bool FormPlunko::Explorer4Present() const {
 }
 
 int FormPlunko::CurrentPosition() const {
-    return m_highScores->CurrentPosition();
+    return Scores().CurrentPosition();
 }
 
 void FormPlunko::SetCurrentPosition(int position) {
-    m_highScores->SetCurrentPosition(static_cast<int16_t>(position));
+    Scores().SetCurrentPosition(static_cast<int16_t>(position));
 }
 
 void FormPlunko::CommitPendingName() {
-    m_highScores->SaveName();
-}
-
-void FormPlunko::CommitNameOnClose() {
-    m_highScores->CommitOnClose();
+    Scores().SaveName();
 }
 
 int32_t FormPlunko::BestStoredScore() {
-    return m_highScores->BestScore();
+    return Scores().BestScore();
 }
 
 // ---- Menus ----
@@ -477,25 +402,11 @@ void FormPlunko::MenuPause_Click() {
     SetPaused(!m_engine->Paused());
 }
 
-void FormPlunko::Exit_Click() {
-    close();
-}
-
-void FormPlunko::UncheckLevelMenu() {
-    for (QAction* a : MenuLevel)
-        a->setChecked(false);
-}
-
 void FormPlunko::MenuLevel_Click(int level) {
-    UncheckLevelMenu();
-    MenuLevel[static_cast<size_t>(level - 1)]->setChecked(true);
+    CheckLevelMenu(level);
     m_options.StartLevel = static_cast<int16_t>(level);
     // Takes effect at the next new game; the running game keeps its level.
     m_engine->SetStartLevel(m_options.StartLevel);
-}
-
-void FormPlunko::MenuSound_Click() {
-    m_sound->SetSoundOn(!m_sound->SoundOn());
 }
 
 void FormPlunko::AutoUpload_Click() {
@@ -504,11 +415,11 @@ void FormPlunko::AutoUpload_Click() {
 }
 
 void FormPlunko::TopTen_Click() {
-    m_highScores->ShowTopTen();
+    Scores().ShowTopTen();
 }
 
 void FormPlunko::ClearHighscores_Click() {
-    m_highScores->ClearHighscores();
+    Scores().ClearHighscores();
 }
 
 void FormPlunko::UploadBestScore_Click() {
@@ -534,17 +445,10 @@ void FormPlunko::help_Click() {
 
 // ---- Shut-down ----
 
-void FormPlunko::HideDialogs() {
-    m_watch->End(false);
-    if (m_highScores->IsShowing()) m_highScores->Dialog().hide();
-}
-
-void FormPlunko::WriteSettings(frame::SettingsStore& store) {
-    m_options.Sound = m_sound->SoundOn();
+frame::Options FormPlunko::OptionsToWrite() {
+    m_options.Sound = Sound().SoundOn();
     m_options.StartLevel = m_engine->StartLevel();
-    frame::WriteOptions(store, frame::Program::Quadrelle, m_options);
-    m_controls->Save(store);
-    m_highScores->Save(store);
+    return m_options;
 }
 
 }  // namespace quadrelle

@@ -30,6 +30,15 @@ std::function<double()> Seeded(unsigned seed) {
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
+// A window for a picture: its fixed sequence, no sound, and every question answered No.
+frame::WindowHooks Hooks(std::function<double()> random) {
+    frame::WindowHooks hooks;
+    hooks.random = frame::RandomSource(std::move(random));
+    hooks.sound = std::make_unique<frame::SilentCueBackend>();
+    hooks.ask = [](const QString&, const QString&) { return false; };
+    return hooks;
+}
+
 bool Show(QWidget& w) {
     w.show();
     w.activateWindow();
@@ -64,8 +73,7 @@ void Fill(const std::vector<const char*>& picture, int rows, Set set) {
 
 // A game under way: the pit partly filled from a fixed picture, a piece falling above it.
 bool Zephlon(const QDir& folder) {
-    FormZephlon w(nullptr, frame::RandomSource(Seeded(7)), std::make_unique<frame::SilentCueBackend>());
-    w.SetAsker([](const QString&) { return false; });
+    FormZephlon w(Hooks(Seeded(7)));
     if (!Show(w)) return false;
     w.MenuOriginal->trigger();
     QTest::keyClick(&w, Qt::Key_Return);
@@ -99,24 +107,19 @@ bool Zephlon(const QDir& folder) {
 }
 
 bool Quadrelle(const QDir& folder) {
-    quadrelle::FormPlunko w;
-    w.SetAsker([](const QString&, const QString&) { return false; });
-    w.SetRandomSource(Seeded(11));
+    quadrelle::FormPlunko w(Hooks(Seeded(11)));
     if (!Show(w)) return false;
     w.Start_Click();
     Fill({"......4...", "5....444..", "55..33.7..", "5.1133777.", "22226611.7", "2.36661177", "3336.5557."},
-         quadrelle::kWellRows, [&](int x, int y, char m) { w.Game().SetCell(x, y, true, m - '0'); });
-    w.Game().RedrawBoard();
+         quadrelle::kWellRows, [&](int x, int y, char m) { w.Engine().SetCell(x, y, true, m - '0'); });
+    w.Engine().RedrawBoard();
     for (int t = 0; t < 5; ++t)
         w.Timer1_Timer();  // the first piece comes in over the picture
     return Save(w, folder, QStringLiteral("quadrelle"));
 }
 
 bool Vantorel(const QDir& folder) {
-    vantorel::FormPlunkoHooks hooks;
-    hooks.random = Seeded(5);
-    hooks.cueBackend = std::make_unique<frame::SilentCueBackend>();
-    vantorel::FormPlunko w(std::move(hooks));
+    vantorel::FormPlunko w(Hooks(Seeded(5)));
     if (!Show(w)) return false;
     w.Start->trigger();
     using namespace vantorel;
@@ -162,9 +165,9 @@ bool Vantorel(const QDir& folder) {
              int16_t kind = kSolid;
              int32_t colour = kNoColour;
              square(m, kind, colour);
-             w.game().pit().SetCell(x, y, kind, colour);
+             w.Engine().pit().SetCell(x, y, kind, colour);
          });
-    w.game().pit().RedrawBoard();
+    w.Engine().pit().RedrawBoard();
     for (int t = 0; t < 8; ++t)
         w.Timer1_Timer();  // the first piece comes in over the picture
     if (!Save(w, folder, QStringLiteral("vantorel"))) return false;

@@ -35,11 +35,6 @@ constexpr frame::Program kProgram = frame::Program::Vantorel;
 const QColor kHeadColour(128, 128, 128);
 const QColor kNumberColour(192, 192, 192);
 
-frame::RandomSource RandomOf(FormPlunkoHooks& hooks) {
-    if (!hooks.random) hooks.random = frame::RandomSource();
-    return *hooks.random;
-}
-
 // A stand-in window picture, should the program's icon be missing: three squares, one see-through.
 QIcon PieceIcon() {
     QPixmap pixmap(32, 32);
@@ -56,47 +51,24 @@ QIcon PieceIcon() {
 
 }  // namespace
 
-FormPlunko::FormPlunko(QWidget* parent) : FormPlunko(FormPlunkoHooks{}, parent) {}
-
-FormPlunko::FormPlunko(FormPlunkoHooks hooks, QWidget* parent)
-    : QMainWindow(parent),
-      m_hooks(std::move(hooks)),
-      m_cues(kProgram, std::move(m_hooks.cueBackend)),
-      m_cueGate(m_cues),
-      m_game(*this, m_cueGate, RandomOf(m_hooks)) {
+FormPlunko::FormPlunko(frame::WindowHooks hooks, QWidget* parent)
+    : frame::GameWindow(kProgram, std::move(hooks), parent), m_game(*this, EngineSound(), Random()) {
     setObjectName(QStringLiteral("FormPlunko"));
     setWindowTitle(QStringLiteral("Vantorel"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    m_session = new frame::GameSession(*this, *this, kProgram);
     // The renderer's aid is one per program: this window draws as it says from the first cell on.
-    vantorel::SetColourAid(m_colourAid);
-    m_controls = new frame::WindowControls(*this, *this, m_cues, kProgram);
-    m_controls->pauseOnFocusLoss = [this] { PauseOnFocusLoss(); };
-    m_session->sizeToKeep = [this] { return m_controls->SizeToKeep(); };
-    connect(m_controls, &frame::WindowControls::changed, this, &FormPlunko::ApplyControls);
-    connect(m_controls, &frame::WindowControls::changed, this, [this] {
-        if (m_controls->Settings().ColourAid != m_colourAid) SetColourAid(m_controls->Settings().ColourAid);
-    });
-    if (!m_hooks.ask)
-        m_hooks.ask = [this](const QString& question) {
-            return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
-                   QMessageBox::Yes;
-        };
+    vantorel::SetColourAid(ColourAid());
+    Controls().pauseOnFocusLoss = [this] { PauseOnFocusLoss(); };
+    connect(&Controls(), &frame::WindowControls::changed, this, &FormPlunko::ApplyControls);
     Form_Load();
 }
 
-void FormPlunko::SetGamepads(frame::Gamepads& pads) {
-    frame::ConnectGamepads(pads, *m_controls, *this, *this);
-}
-
-void FormPlunko::SetColourAid(bool on) {
-    m_colourAid = on;
+void FormPlunko::UseColourAid(bool on) {
     vantorel::SetColourAid(on);
-    Form_Resize();
 }
 
 FormPlunko::~FormPlunko() {
-    m_session->Close(frame::GameSession::CloseReason::Destroyed);
+    Session().Close(frame::GameSession::CloseReason::Destroyed);
 }
 
 void FormPlunko::Form_Load() {
@@ -104,32 +76,15 @@ void FormPlunko::Form_Load() {
     setWindowIcon(icon.isNull() ? PieceIcon() : icon);
     CreateControls();
     CreateMenus();
-    m_scores = std::make_unique<scores::HighScores>(kProgram, this);
-    m_scores->hooks.showBestScore = [this](int32_t best) { ShowNumber(LabelHiScore, best); };
-    if (m_hooks.now) m_scores->hooks.now = m_hooks.now;
-    m_web = std::make_unique<web::VantorelWeb>(this, m_options, RandomOf(m_hooks));
-    m_web->Records = [this] { return web::UploadRecordsOf(m_scores->Table(), 0); };
-    m_web->SaveName = [this] { m_scores->SaveName(); };
-    m_scores->Dialog().setWindowIcon(windowIcon());
+    scores::HighScores& scores = CreateScores();
+    scores.hooks.showBestScore = [this](int32_t best) { ShowNumber(LabelHiScore, best); };
+    m_web = std::make_unique<web::VantorelWeb>(this, m_options, Random());
+    m_web->Records = [this] { return web::UploadRecordsOf(Scores().Table(), 0); };
+    m_web->SaveName = [this] { Scores().SaveName(); };
+    scores.Dialog().setWindowIcon(windowIcon());
     InitGame();
-    SetUpWatching();
-    m_controls->SetWatching(m_watch);
-}
-
-QLabel* FormPlunko::MakeLabel(QWidget* parent, const QString& text, int top, int height, int pixelSize,
-                              bool heading, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, heading ? kHeadColour : kNumberColour);
-    label->setPalette(palette);
-    label->setGeometry(2, top, kStatusBarWidth - 6, height);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    SetUpWatching({}, {LabelScore, LabelLevel, LabelLines, LabelHiScore, LabelMessage});
+    m_game.SetRecorder(&Recorder());
 }
 
 void FormPlunko::CreateControls() {
@@ -158,32 +113,49 @@ void FormPlunko::CreateControls() {
     PictureStatusBar->setObjectName(QStringLiteral("PictureStatusBar"));
     PictureStatusBar->SetBackColor(kStatusBackground);
 
-    const Qt::Alignment centre = Qt::AlignHCenter, right = Qt::AlignRight;
-    LabelNextHead = MakeLabel(PictureStatusBar, tr("Next"), 11, 16, 13, true, centre);
-    LabelScoreHead = MakeLabel(PictureStatusBar, tr("Score"), 102, 16, 13, true, centre);
-    LabelScore = MakeLabel(PictureStatusBar, QStringLiteral("0"), 118, 22, 16, false, right);
-    LabelLevelHead = MakeLabel(PictureStatusBar, tr("Level"), 151, 16, 13, true, centre);
-    LabelLevel = MakeLabel(PictureStatusBar, QStringLiteral("0"), 167, 22, 16, false, right);
-    LabelLinesHead = MakeLabel(PictureStatusBar, tr("Lines"), 200, 16, 13, true, centre);
-    LabelLines = MakeLabel(PictureStatusBar, QStringLiteral("0"), 216, 22, 16, false, right);
-    Label1 = MakeLabel(PictureStatusBar, tr("High"), 260, 16, 13, true, right);
-    LabelHiScoreHead = MakeLabel(PictureStatusBar, tr("Score"), 273, 16, 13, true, centre);
-    LabelHiScore = MakeLabel(PictureStatusBar, QStringLiteral("0"), 290, 22, 16, false, right);
-    // "High" stands right-aligned over the middle of "Score".
-    Label1->setGeometry(2, 260, kStatusBarWidth / 2 + 16, 16);
-    for (QLabel* heading :
-         {LabelNextHead, LabelScoreHead, LabelLevelHead, LabelLinesHead, Label1, LabelHiScoreHead})
-        frame::FitText(heading, kStatusBarWidth);
+    const auto font = [](int pixelSize) {
+        QFont f(QStringLiteral("Sans Serif"));
+        f.setPixelSize(pixelSize);
+        f.setBold(true);
+        return f;
+    };
+    frame::StatusPanelLook look;
+    look.headingFont = font(13);
+    look.valueFont = font(16);
+    look.headingColour = kHeadColour;
+    look.valueColour = kNumberColour;
+    look.headingAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    look.valueAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    look.fitWidth = kStatusBarWidth;
+    look.transparentForMouse = true;
+    const int width = kStatusBarWidth - 6;
+    const QString zero = QStringLiteral("0");
+    BuildStatusPanel(PictureStatusBar, look,
+                     {
+                         {&LabelNextHead, "", tr("Next"), {2, 11, width, 16}, false, {}, {}},
+                         {&LabelScoreHead, "", tr("Score"), {2, 102, width, 16}, false, {}, {}},
+                         {&LabelScore, "", zero, {2, 118, width, 22}, true, tr("Score"), {}},
+                         {&LabelLevelHead, "", tr("Level"), {2, 151, width, 16}, false, {}, {}},
+                         {&LabelLevel, "", zero, {2, 167, width, 22}, true, tr("Level"), {}},
+                         {&LabelLinesHead, "", tr("Lines"), {2, 200, width, 16}, false, {}, {}},
+                         {&LabelLines, "", zero, {2, 216, width, 22}, true, tr("Lines"), {}},
+                         // "High" stands right-aligned over the middle of "Score".
+                         {&Label1,
+                          "",
+                          tr("High"),
+                          {2, 260, kStatusBarWidth / 2 + 16, 16},
+                          false,
+                          {},
+                          Qt::AlignRight | Qt::AlignVCenter},
+                         {&LabelHiScoreHead, "", tr("Score"), {2, 273, width, 16}, false, {}, {}},
+                         //: The best score of the list, as a screen reader names it.
+                         {&LabelHiScore, "", zero, {2, 290, width, 22}, true, tr("High score"), {}},
+                     });
     // For screen readers: what the pit and the panel show; the numbers are values.
     frame::Describe(PictureBg, tr("Pit"), tr("The pit, 8 squares wide and 18 deep, where the pieces fall"));
     frame::Describe(
         PictureStatusBar, tr("Next piece and status"),
         tr("The piece that falls after the current one, score, level, erased rows and high score"));
-    frame::MakeAccessibleValue(LabelScore, tr("Score"));
-    frame::MakeAccessibleValue(LabelLevel, tr("Level"));
-    frame::MakeAccessibleValue(LabelLines, tr("Lines"));
-    //: The best score of the list, as a screen reader names it.
-    frame::MakeAccessibleValue(LabelHiScore, tr("High score"));
 
     LabelBW = new QLabel(QStringLiteral("Vantorel \u00b7 Quillbyte \u00b7 https://www.example.org/quillbyte"),
                          m_frame);
@@ -196,10 +168,9 @@ void FormPlunko::CreateControls() {
     LabelBW->setPalette(captionPalette);
     LabelBW->adjustSize();
 
-    Timer1 = m_session->Clock();
     Timer1->setInterval(kFirstInterval);
     // Layout follows the window only once every control exists.
-    m_frame->installEventFilter(this);
+    FollowResizeOf(m_frame);
 }
 
 void FormPlunko::CreateMenus() {
@@ -212,9 +183,7 @@ void FormPlunko::CreateMenus() {
 
     Options = menuBar()->addMenu(tr("&Options"));
     Options->setObjectName(QStringLiteral("Options"));
-    StartLevel = Options->addMenu(tr("Start &Level"));
-    StartLevel->setObjectName(QStringLiteral("StartLevel"));
-    static const char* const kLevelCaptions[10] = {
+    static const char* const kLevelCaptions[] = {
         QT_TR_NOOP("&1 - Baby"),
         QT_TR_NOOP("&2 - Little fella"),
         QT_TR_NOOP("&3 - Big child"),
@@ -226,16 +195,13 @@ void FormPlunko::CreateMenus() {
         QT_TR_NOOP("&9 - Madness"),
         QT_TR_NOOP("10 - &Sanitarium"),
     };
-    for (int n = 1; n <= 10; ++n) {
-        QAction* entry =
-            StartLevel->addAction(tr(kLevelCaptions[n - 1]), this, [this, n] { MenuLevel_Click(n); });
-        entry->setObjectName(QStringLiteral("MenuLevel%1").arg(n));
-        entry->setCheckable(true);
-        MenuLevel[static_cast<size_t>(n - 1)] = entry;
-    }
+    QStringList levels;
+    for (const char* caption : kLevelCaptions)
+        levels << tr(caption);
+    StartLevel = AddLevelMenu(Options, tr("Start &Level"), levels, QStringLiteral("StartLevel"));
     MenuSound = Options->addAction(tr("&Sound"), this, &FormPlunko::MenuSound_Click);
     MenuSound->setCheckable(true);
-    m_controls->AddMenuEntry(Options);
+    Controls().AddMenuEntry(Options);
 
     highscores = menuBar()->addMenu(tr("&Highscores"));
     highscores->setObjectName(QStringLiteral("highscores"));
@@ -262,32 +228,23 @@ void FormPlunko::CreateMenus() {
 
 void FormPlunko::InitGame() {
     m_game.SetPaused(false);
-    const frame::SettingsStore& store = m_session->Store();
+    const frame::SettingsStore& store = Settings();
     m_options = frame::ReadOptions(store, kProgram);
     // Vantorel does not ask for an output device: the cues simply play nothing without one.
-    m_session->SetUpSound(m_cues, MenuSound, m_options.Sound);
+    Session().SetUpSound(Sound(), MenuSound, m_options.Sound);
     m_game.SetStartLevel(m_options.StartLevel);
-    m_controls->Load(store);
+    LoadControls();
     ApplyControls();
-    // The stored aid: the first resize draws with it.
-    m_colourAid = m_controls->Settings().ColourAid;
-    vantorel::SetColourAid(m_colourAid);
-    m_scores->Load(store);
-    for (int n = 1; n <= 10; ++n)
-        MenuLevel[static_cast<size_t>(n - 1)]->setChecked(n == m_game.StartLevel());
+    Scores().Load(store);
+    CheckLevelMenu(m_game.StartLevel());
     m_game.SetState(GameState::Idle);
     m_game.ResetGame();
     m_game.ShowMessage(QString());
     ShowLines(0);
-    m_session->RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));
+    Session().RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));
 }
 
-bool FormPlunko::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_frame && event->type() == QEvent::Resize) Form_Resize();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void FormPlunko::Form_Resize() {
+void FormPlunko::LayOutAndRedraw() {
     const int scaleWidth = m_frame->width(), scaleHeight = m_frame->height();
     m_frame->SetSurfaceSize(scaleWidth, scaleHeight);
     m_frame->Clear();
@@ -310,53 +267,17 @@ void FormPlunko::Form_Resize() {
     game.pit().RedrawBoard();
     if (game.State() != GameState::Stopped && game.State() != GameState::Idle) {
         PaintNextBlock();
-        // Only a piece still falling is drawn again (a landed one is in the grids already), and a
-        // repaint makes no sound.
-        if (game.State() == GameState::Falling) {
-            m_cueGate.muted = true;
-            game.pit().MoveFallingBlock();
-            m_cueGate.muted = false;
-        }
+        // Only a piece still falling is drawn again (a landed one is in the grids already).
+        if (game.State() == GameState::Falling) game.pit().MoveFallingBlock();
     }
-}
-
-void FormPlunko::Timer1_Timer() {
-    m_session->ClockTick();
 }
 
 void FormPlunko::Tick() {
     m_game.TimerHandler();
 }
 
-void FormPlunko::keyPressEvent(QKeyEvent* event) {
-    if (!m_controls->KeyPress(event)) QMainWindow::keyPressEvent(event);
-}
-
-bool FormPlunko::RunCommand(frame::Command command, bool repeat) {
-    const frame::KeyCode key = frame::Bindings::EngineKeyOf(kProgram, command);
-    if (key != frame::kKeyNone) {
-        // Held keys repeat, as the design's keys always did.
-        Form_KeyDown(key);
-        return true;
-    }
-    if (repeat) return true;
-    switch (command) {
-        case frame::Command::Pause:
-            MenuPause_Click();
-            return true;
-        case frame::Command::Help:
-            help_Click();
-            return true;
-        case frame::Command::FullScreen:
-            m_controls->ToggleFullScreen();
-            return true;
-        default:
-            return false;
-    }
-}
-
 void FormPlunko::ApplyControls() {
-    const frame::Bindings& bindings = m_controls->bindings();
+    const frame::Bindings& bindings = Controls().bindings();
     GameRules rules;
     rules.freezingPause = bindings.FreezingPause();
     rules.askNewGame = bindings.AskBeforeNewGame();
@@ -371,7 +292,7 @@ void FormPlunko::PauseOnFocusLoss() {
 }
 
 bool FormPlunko::AskNewGame() {
-    return m_hooks.ask(tr("Are you sure you want to start a new game"));
+    return Ask(tr("Are you sure you want to start a new game"));
 }
 
 void FormPlunko::Form_KeyDown(frame::KeyCode key) {
@@ -390,16 +311,11 @@ void FormPlunko::MenuPause_Click() {
 void FormPlunko::MenuLevel_Click(int level) {
     // Only the next game starts at the new level.
     m_game.SetStartLevel(static_cast<int16_t>(level));
-    for (int n = 1; n <= 10; ++n)
-        MenuLevel[static_cast<size_t>(n - 1)]->setChecked(n == level);
-}
-
-void FormPlunko::MenuSound_Click() {
-    m_cues.SetSoundOn(!m_cues.SoundOn());
+    CheckLevelMenu(level);
 }
 
 void FormPlunko::TopTen_Click() {
-    m_scores->ShowTopTen();
+    Scores().ShowTopTen();
 }
 
 void FormPlunko::UploadBestScore_Click() {
@@ -419,21 +335,10 @@ void FormPlunko::help_Click() {
     dialogs::ShowInstructions(frame::Program::Vantorel, this);
 }
 
-void FormPlunko::Exit_Click() {
-    close();
-}
-
-void FormPlunko::HideDialogs() {
-    m_watch->End(false);
-    m_scores->Dialog().hide();
-}
-
-void FormPlunko::WriteSettings(frame::SettingsStore& store) {
-    m_options.Sound = m_cues.SoundOn();
+frame::Options FormPlunko::OptionsToWrite() {
+    m_options.Sound = Sound().SoundOn();
     m_options.StartLevel = m_game.StartLevel();
-    frame::WriteOptions(store, kProgram, m_options);
-    m_controls->Save(store);
-    m_scores->Save(store);
+    return m_options;
 }
 
 void FormPlunko::ShowNumber(QLabel* label, int64_t value) {
@@ -489,24 +394,24 @@ void FormPlunko::ShowMessage(const QString& text) {
 
 // A resume leaves a running clock in its phase.
 void FormPlunko::StartClock(int intervalMs) {
-    if (m_session->ClockRunning())
-        m_session->SetClockInterval(intervalMs);
+    if (Session().ClockRunning())
+        Session().SetClockInterval(intervalMs);
     else
-        m_session->StartClock(intervalMs);
+        Session().StartClock(intervalMs);
 }
 
 void FormPlunko::StopClock() {
-    m_session->StopClock();
+    Session().StopClock();
 }
 
 void FormPlunko::SetClockInterval(int intervalMs) {
-    m_session->SetClockInterval(intervalMs);
+    Session().SetClockInterval(intervalMs);
 }
 
 void FormPlunko::ShowPaused(bool paused) {
     MenuPause->setChecked(paused);
     // The design's pause leaves the pit in view; the Modern set hides it, so a pause gives nothing away.
-    PictureBg->SetVeiled(paused && m_controls->bindings().Set() == frame::ControlSet::Modern);
+    PictureBg->SetVeiled(paused && Controls().bindings().Set() == frame::ControlSet::Modern);
 }
 
 void FormPlunko::FocusPlayArea() {
@@ -514,20 +419,15 @@ void FormPlunko::FocusPlayArea() {
 }
 
 void FormPlunko::CommitPendingName() {
-    m_scores->SaveName();
+    Scores().SaveName();
 }
 
 void FormPlunko::GameOver() {
-    m_session->GameOver();
+    Session().GameOver();
 }
 
-bool FormPlunko::OfferFinishedScore(bool askName) {
-    return m_scores->OfferFinishedGame(m_game.Score(), m_game.GameStartLevel(), m_game.Level(), askName,
-                                       frame::FinishedRecording(m_recorder));
-}
-
-void FormPlunko::CommitNameOnClose() {
-    m_scores->CommitOnClose();
+frame::GameWindow::FinishedGame FormPlunko::GameResult() const {
+    return {m_game.Score(), m_game.GameStartLevel(), m_game.Level()};
 }
 
 }  // namespace vantorel

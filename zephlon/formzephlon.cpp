@@ -14,51 +14,40 @@
 #include "web/records.h"
 #include "web/startdoc.h"
 
-FormZephlon::FormZephlon(QWidget* parent, std::optional<frame::RandomSource> random,
-                         std::unique_ptr<frame::CueBackend> sound)
-    : QMainWindow(parent), m_random(random ? *random : frame::RandomSource()) {
-    m_session = new frame::GameSession(*this, *this, frame::Program::Zephlon);
+FormZephlon::FormZephlon(frame::WindowHooks windowHooks, QWidget* parent)
+    : frame::GameWindow(kProgram, std::move(windowHooks), parent) {
     // The renderer's aid is one per program: this window draws as it says from the first cell on.
-    zephlon::SetColourAid(m_colourAid);
-    m_sound = std::make_unique<frame::SoundCues>(frame::Program::Zephlon, std::move(sound));
-    m_engine = std::make_unique<zephlon::ZephlonEngine>(*this, *m_sound, m_random);
-    m_asker = [this](const QString& question) {
-        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
-    m_highScores = std::make_unique<scores::HighScores>(frame::Program::Zephlon, this);
-    scores::HighScoreHooks& hooks = m_highScores->hooks;
+    zephlon::SetColourAid(ColourAid());
+    m_engine = std::make_unique<zephlon::ZephlonEngine>(*this, EngineSound(), Random());
+    scores::HighScoreHooks& hooks = CreateScores().hooks;
     hooks.currentList = [this] { return m_engine->Options().gameMode == zephlon::GameMode::Puzzle ? 1 : 0; };
     hooks.showBestScore = [this](int32_t best) {
         m_engine->SetBestScore(best);
         if (LabelHiScore) LabelHiScore->setText(QString::number(best));
     };
-    hooks.askYesNo = [this](const QString& question) { return m_asker(question); };
-    m_web = std::make_unique<web::ZephlonWeb>(this, m_options, m_random);
+    hooks.askYesNo = [this](const QString& question) { return Ask(question); };
+    m_web = std::make_unique<web::ZephlonWeb>(this, m_options, Random());
     m_web->CurrentList = hooks.currentList;
     m_web->Picture = dialogs::Image256();
-    m_web->Records = [this](int list) { return web::UploadRecordsOf(m_highScores->Table(), list); };
+    m_web->Records = [this](int list) { return web::UploadRecordsOf(Scores().Table(), list); };
     hooks.uploadTop3 = [this] { m_web->UploadTop3(); };
     hooks.uploadEntry = [this](int16_t position) { m_web->OfferUpload(position); };
     hooks.nameEntered = [this] { m_engine->NameEntered(); };
-    m_controls = new frame::WindowControls(*this, *this, *m_sound, frame::Program::Zephlon);
-    connect(m_controls, &frame::WindowControls::changed, this, [this] {
-        if (m_controls->Settings().ColourAid != m_colourAid) SetColourAid(m_controls->Settings().ColourAid);
-    });
     // A running game pauses (its board hidden, as the design's pause does) while another program has the
     // focus.
-    m_session->sizeToKeep = [this] { return m_controls->SizeToKeep(); };
-    m_controls->pauseOnFocusLoss = [this] {
+    Controls().pauseOnFocusLoss = [this] {
         const zephlon::GameContext& c = m_engine->Context();
         if (c.GameRunning() && !c.paused) m_engine->SetPaused(true);
     };
     Form_Load();
-    SetUpWatching();
-    m_controls->SetWatching(m_watch);
+    SetUpWatching({TimerBlinkBlock, TimerLaserBomb},
+                  {LabelScore, LabelLevel, LabelBlocks, LabelBlocksHead, LabelHiScore, LabelMessage,
+                   ImageMessage, PictureMessage, PictureBlock, PictureLaserBomb, PictureBlinkBlock});
+    m_engine->SetRecorder(&Recorder());
 }
 
 FormZephlon::~FormZephlon() {
-    m_session->Close(frame::GameSession::CloseReason::Destroyed);
+    Session().Close(frame::GameSession::CloseReason::Destroyed);
 }
 
 void FormZephlon::Form_Load() {
@@ -74,8 +63,8 @@ void FormZephlon::Form_Load() {
 
 // Start-up: options, menus from the options, the demo, and the window size.
 void FormZephlon::InitGame() {
-    m_options = frame::ReadOptions(m_session->Store(), frame::Program::Zephlon);
-    m_session->SetUpSound(*m_sound, MenuSound, m_options.Sound);
+    m_options = frame::ReadOptions(Settings(), kProgram);
+    Session().SetUpSound(Sound(), MenuSound, m_options.Sound);
     zephlon::ZephlonOptions options;
     options.firstTime = m_options.FirstTime;
     options.startLevel = m_options.StartLevel;
@@ -86,11 +75,8 @@ void FormZephlon::InitGame() {
     options.blockColour = m_options.BlockColour;
     m_engine->SetOptions(options);
     // The high-score records follow the options; the best score of the mode's list goes to LabelHiScore.
-    m_highScores->Load(m_session->Store());
-    m_controls->Load(m_session->Store());
-    // The stored aid: the first resize draws with it.
-    m_colourAid = m_controls->Settings().ColourAid;
-    zephlon::SetColourAid(m_colourAid);
+    Scores().Load(Settings());
+    LoadControls();
 
     const zephlon::ZephlonOptions& o = m_engine->Options();
     UpdateLevelMenu();
@@ -104,13 +90,13 @@ void FormZephlon::InitGame() {
     MenuStop->setEnabled(false);
 
     m_engine->InitGame();
-    m_session->RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));
+    Session().RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));
 }
 
 frame::Options FormZephlon::Options() const {
     frame::Options options = m_options;
     const zephlon::ZephlonOptions& o = m_engine->Options();
-    options.Sound = m_sound->SoundOn();
+    options.Sound = Sound().SoundOn();
     options.FirstTime = o.firstTime;
     options.StartLevel = o.startLevel;
     options.StartLevelPuzzle = o.startLevelPuzzle;
@@ -124,49 +110,28 @@ frame::Options FormZephlon::Options() const {
 // ---------------------------------------------------------------------------------------------------------------
 // Life cycle, run by the session
 
-void FormZephlon::Timer1_Timer() {
-    m_session->ClockTick();
-}
-
 void FormZephlon::Tick() {
     m_engine->TimerHandler();
 }
 
-void FormZephlon::TimerGameOver_Timer() {
-    m_session->TimerGameOver_Timer();
-}
-
 // A score above 0 is offered to the mode's list; an entry opens the name entry.
-bool FormZephlon::OfferFinishedScore(bool askName) {
+frame::GameWindow::FinishedGame FormZephlon::GameResult() const {
     const zephlon::GameContext& c = m_engine->Context();
-    return m_highScores->OfferFinishedGame(c.score, c.gameStartLevel, c.level, askName,
-                                           frame::FinishedRecording(m_recorder));
+    return {c.score, c.gameStartLevel, c.level};
 }
 
 void FormZephlon::CommitPendingName() {
-    m_highScores->SaveName(false);
-}
-
-void FormZephlon::CommitNameOnClose() {
-    m_highScores->CommitOnClose();
+    Scores().SaveName(false);
 }
 
 // Entry 1 of the mode's high-score list.
 int32_t FormZephlon::BestStoredScore(int32_t mode) {
-    return m_highScores->Table().BestScore(mode == static_cast<int32_t>(zephlon::GameMode::Puzzle) ? 1 : 0);
+    return Scores().Table().BestScore(mode == static_cast<int32_t>(zephlon::GameMode::Puzzle) ? 1 : 0);
 }
 
-void FormZephlon::HideDialogs() {
-    m_watch->End(false);
-    if (m_highScores->IsShowing()) m_highScores->Dialog().hide();
-}
-
-void FormZephlon::WriteSettings(frame::SettingsStore& store) {
+frame::Options FormZephlon::OptionsToWrite() {
     m_options = Options();
-    frame::WriteOptions(store, frame::Program::Zephlon, m_options);
-    m_controls->Save(store);
-    // The high-score records go between the options and the window size.
-    m_highScores->Save(store);
+    return m_options;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -177,7 +142,7 @@ void FormZephlon::StartOriginal_Click() {
 }
 
 bool FormZephlon::AskNewGame() {
-    return m_asker(tr("Are you sure you want to start a new game"));
+    return Ask(tr("Are you sure you want to start a new game"));
 }
 
 void FormZephlon::MenuOriginal_Click() {
@@ -204,10 +169,6 @@ void FormZephlon::MenuStop_Click() {
     m_engine->gameOver();
 }
 
-void FormZephlon::Exit_Click() {
-    close();
-}
-
 void FormZephlon::MenuLevel_Click(int n) {
     m_engine->SetStartLevel(static_cast<int16_t>(n));
 }
@@ -230,15 +191,11 @@ void FormZephlon::MenuMouse_Click() {
     MenuKeyBoard->setChecked(false);
 }
 
-void FormZephlon::MenuSound_Click() {
-    m_session->ToggleSound(*m_sound, MenuSound);
-}
-
 void FormZephlon::ScoreServer_Click() {
     m_web->ScoreServer();
 }
 void FormZephlon::TopTen_Click() {
-    m_highScores->ShowTopTen(-1);
+    Scores().ShowTopTen(-1);
 }
 void FormZephlon::UploadBestScore_Click() {
     m_web->UploadTop3();

@@ -76,17 +76,14 @@ void FormZephlon::BuildMenus() {
     connect(MenuReplay, &QAction::triggered, this, &FormZephlon::MenuReplay_Click);
     connect(MenuPause, &QAction::triggered, this, &FormZephlon::MenuPause_Click);
     connect(MenuStop, &QAction::triggered, this, &FormZephlon::MenuStop_Click);
-    connect(Exit, &QAction::triggered, this, &FormZephlon::Exit_Click);
+    connect(Exit, &QAction::triggered, this, &GameWindow::Exit_Click);
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("MenuOptions"));
-    QMenu* startLevel = options->addMenu(tr("Start &Level"));
-    startLevel->setObjectName(QStringLiteral("MenuStartLevel"));
-    for (int i = 1; i <= 10; ++i) {
-        const QString caption = i < 10 ? QStringLiteral("&%1").arg(i) : QStringLiteral("1&0");
-        MenuLevel[i - 1] = action(startLevel, caption, QStringLiteral("MenuLevel%1").arg(i), true);
-        connect(MenuLevel[i - 1], &QAction::triggered, this, [this, i] { MenuLevel_Click(i); });
-    }
+    QStringList levels;
+    for (int i = 1; i <= 10; ++i)
+        levels << (i < 10 ? QStringLiteral("&%1").arg(i) : QStringLiteral("1&0"));
+    AddLevelMenu(options, tr("Start &Level"), levels, QStringLiteral("MenuStartLevel"));
     QMenu* colour = options->addMenu(tr("Block &Color"));
     colour->setObjectName(QStringLiteral("MenuBlockColour"));
     const QStringList colours = {tr("&Blueberry"), tr("&Lime"), tr("&Kiwi"), tr("&Plum"), tr("&Grey")};
@@ -101,10 +98,10 @@ void FormZephlon::BuildMenus() {
     connect(MenuKeyBoard, &QAction::triggered, this, &FormZephlon::MenuKeyBoard_Click);
     connect(MenuMouse, &QAction::triggered, this, &FormZephlon::MenuMouse_Click);
     MenuSound = action(options, tr("&Sound"), QStringLiteral("MenuSound"), true);
-    connect(MenuSound, &QAction::triggered, this, &FormZephlon::MenuSound_Click);
+    connect(MenuSound, &QAction::triggered, this, &GameWindow::MenuSound_Click);
     ScoreServer = action(options, tr("S&core Server..."), QStringLiteral("ScoreServer"));
     connect(ScoreServer, &QAction::triggered, this, &FormZephlon::ScoreServer_Click);
-    m_controls->AddMenuEntry(options);
+    Controls().AddMenuEntry(options);
 
     QMenu* scores = menuBar()->addMenu(tr("&Highscores"));
     scores->setObjectName(QStringLiteral("highscores"));
@@ -131,7 +128,7 @@ void FormZephlon::BuildControls() {
     m_central = new Backdrop(this, [this](QPainter& p) { DrawShading(p); });
     m_central->setObjectName(QStringLiteral("FormZephlonClient"));
     setCentralWidget(m_central);
-    m_central->installEventFilter(this);
+    FollowResizeOf(m_central);
 
     auto surface = [](QWidget* parent, const QString& name) {
         auto* s = new frame::DrawSurface(parent);
@@ -170,40 +167,36 @@ void FormZephlon::BuildControls() {
     PictureNext->SetSurfaceSize(930 / kTwips, 945 / kTwips);
     PictureNext->Clear();
 
-    struct LabelDesign {
-        QLabel** label;
-        const char* name;
-        const char* caption;
-        int left, top, width, height;
-        bool value;
+    // Placed in twips, as designed.
+    const auto at = [](int left, int top, int width, int height) {
+        return QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
     };
-    const LabelDesign labels[] = {
-        //: The status bar's heading over the next-block preview.
-        {&LabelNextHead, "LabelNextHead", QT_TR_NOOP("Next"), 120, 165, 705, 255, false},
-        {&LabelScoreHead, "LabelScoreHead", QT_TR_NOOP("Score"), 90, 1470, 870, 255, false},
-        {&LabelScore, "LabelScore", "0", 75, 1680, 765, 255, true},
-        {&LabelLevelHead, "LabelLevelHead", QT_TR_NOOP("Level"), 135, 2220, 795, 255, false},
-        {&LabelLevel, "LabelLevel", "0", 435, 2430, 420, 255, true},
-        //: The heading over the count of destroyed blocks.
-        {&LabelBlocksHead, "LabelBlocksHead", QT_TR_NOOP("Blocks"), 90, 2970, 795, 255, false},
-        {&LabelBlocks, "LabelBlocks", "0", 435, 3195, 420, 255, true},
-        //: First line of the two-line heading "High / Score" over the best score.
-        {&Label1, "Label1", QT_TR_NOOP("High"), -60, 3945, 900, 255, false},
-        //: Second line of the two-line heading "High / Score" over the best score.
-        {&LabelHiScoreHead, "LabelHiScoreHead", QT_TR_NOOP("Score"), 90, 4140, 900, 255, false},
-        {&LabelHiScore, "LabelHiScore", "0", 0, 4365, 855, 255, true},
-    };
-    for (const LabelDesign& d : labels) {
-        // Values are numbers; only the headings are words.
-        auto* l = new QLabel(d.value ? QString::fromLatin1(d.caption) : tr(d.caption), PictureStatusBar);
-        l->setObjectName(QString::fromLatin1(d.name));
-        l->setGeometry(d.left / kTwips, d.top / kTwips, d.width / kTwips, d.height / kTwips);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        l->setFont(StatusFont(d.value ? 12 : 9.75));
-        SetTextColour(l, d.value ? kValueColour : kHeadColour);
-        *d.label = l;
-        if (!d.value) frame::FitText(l, zephlon::kStatusBarWidth);
-    }
+    frame::StatusPanelLook look;
+    look.headingFont = StatusFont(9.75);
+    look.valueFont = StatusFont(12);
+    look.headingColour = kHeadColour;
+    look.valueColour = kValueColour;
+    look.fitWidth = zephlon::kStatusBarWidth;
+    const QString zero = QStringLiteral("0");
+    BuildStatusPanel(
+        PictureStatusBar, look,
+        {
+            //: The status bar's heading over the next-block preview.
+            {&LabelNextHead, "LabelNextHead", tr("Next"), at(120, 165, 705, 255), false, {}},
+            {&LabelScoreHead, "LabelScoreHead", tr("Score"), at(90, 1470, 870, 255), false, {}},
+            {&LabelScore, "LabelScore", zero, at(75, 1680, 765, 255), true, tr("Score")},
+            {&LabelLevelHead, "LabelLevelHead", tr("Level"), at(135, 2220, 795, 255), false, {}},
+            {&LabelLevel, "LabelLevel", zero, at(435, 2430, 420, 255), true, tr("Level")},
+            //: The heading over the count of destroyed blocks.
+            {&LabelBlocksHead, "LabelBlocksHead", tr("Blocks"), at(90, 2970, 795, 255), false, {}},
+            {&LabelBlocks, "LabelBlocks", zero, at(435, 3195, 420, 255), true, tr("Blocks")},
+            //: First line of the two-line heading "High / Score" over the best score.
+            {&Label1, "Label1", tr("High"), at(-60, 3945, 900, 255), false, {}},
+            //: Second line of the two-line heading "High / Score" over the best score.
+            {&LabelHiScoreHead, "LabelHiScoreHead", tr("Score"), at(90, 4140, 900, 255), false, {}},
+            //: The best score of the list, as a screen reader names it.
+            {&LabelHiScore, "LabelHiScore", zero, at(0, 4365, 855, 255), true, tr("High score")},
+        });
 
     LabelBW0 = new QLabel(tr("A game by "), m_central);
     LabelBW0->setObjectName(QStringLiteral("LabelBW0"));
@@ -232,8 +225,6 @@ void FormZephlon::BuildControls() {
     };
     // The game clock and the game-over second belong to the session; the blink and bomb flashes are
     // Zephlon's.
-    Timer1 = m_session->Clock();
-    TimerGameOver = m_session->GameOverTimer();
     TimerBlinkBlock = timer(QStringLiteral("TimerBlinkBlock"), 600);
     TimerLaserBomb = timer(QStringLiteral("TimerLaserBomb"), 100);
     connect(TimerBlinkBlock, &QTimer::timeout, this, [this] { m_engine->TimerBlinkBlock_Timer(); });
@@ -250,24 +241,13 @@ void FormZephlon::DescribeForAssistiveTechnology() {
     frame::Describe(PictureNext, tr("Next block"), tr("The block that falls after the current one"));
     frame::Describe(PictureStatusBar, tr("Status"), tr("Score, level, destroyed blocks and high score"));
     frame::Describe(PictureMessage, tr("Message"), QString());
-    frame::MakeAccessibleValue(LabelScore, tr("Score"));
-    frame::MakeAccessibleValue(LabelLevel, tr("Level"));
-    frame::MakeAccessibleValue(LabelBlocks, tr("Blocks"));
-    //: The best score of the list, as a screen reader names it.
-    frame::MakeAccessibleValue(LabelHiScore, tr("High score"));
 }
 
-void FormZephlon::SetGamepads(frame::Gamepads& pads) {
-    frame::ConnectGamepads(pads, *m_controls, *this, *this);
-}
-
-void FormZephlon::SetColourAid(bool on) {
-    m_colourAid = on;
+void FormZephlon::UseColourAid(bool on) {
     zephlon::SetColourAid(on);
-    Form_Resize();
 }
 
-void FormZephlon::Form_Resize() {
+void FormZephlon::LayOutAndRedraw() {
     if (isMinimized() || !m_central) return;
     const int innerWidth = m_central->width();
     const int innerHeight = m_central->height();

@@ -16,30 +16,11 @@ zephlon::MouseButton ButtonOf(const QMouseEvent* event) {
 
 }  // namespace
 
-void FormZephlon::keyPressEvent(QKeyEvent* event) {
-    if (!m_controls->KeyPress(event)) QMainWindow::keyPressEvent(event);
-}
-
-bool FormZephlon::RunCommand(frame::Command command, bool repeat) {
+// Held movement keys repeat; Zephlon's other game keys act once.
+bool FormZephlon::RepeatsWhenHeld(frame::Command command) const {
     using frame::Command;
-    // A held command key acts once; held movement keys repeat.
-    const bool moves = command == Command::Left || command == Command::Right || command == Command::Turn ||
-                       command == Command::Down || command == Command::Drop;
-    if (repeat && !moves) return true;
-    switch (command) {
-        case Command::Help:
-            ShowInstructions();
-            return true;
-        case Command::FullScreen:
-            m_controls->ToggleFullScreen();
-            return true;
-        default:
-            break;
-    }
-    const frame::KeyCode key = frame::Bindings::EngineKeyOf(frame::Program::Zephlon, command);
-    if (key == frame::kKeyNone) return false;
-    Form_KeyDown(key);
-    return true;
+    return command == Command::Left || command == Command::Right || command == Command::Turn ||
+           command == Command::Down || command == Command::Drop;
 }
 
 void FormZephlon::Form_KeyDown(frame::KeyCode keyCode) {
@@ -72,10 +53,7 @@ void FormZephlon::ConnectMouse() {
 }
 
 bool FormZephlon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_central && event->type() == QEvent::Resize) {
-        Form_Resize();
-    } else if ((watched == LabelMessage || watched == ImageMessage) &&
-               event->type() == QEvent::MouseButtonPress) {
+    if ((watched == LabelMessage || watched == ImageMessage) && event->type() == QEvent::MouseButtonPress) {
         // A click on the message's text goes on after a level message; the logo and the panel's border take
         // none.
         if (watched == LabelMessage && !Watching())
@@ -85,5 +63,5 @@ bool FormZephlon::eventFilter(QObject* watched, QEvent* event) {
         LabelBW_Click();
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return GameWindow::eventFilter(watched, event);
 }

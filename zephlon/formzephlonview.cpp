@@ -153,11 +153,11 @@ void FormZephlon::SetLabel(StatusLabel label, const QString& text) {
 // Clocks
 
 void FormZephlon::StartClock(int intervalMs) {
-    m_session->StartClock(intervalMs);
+    Session().StartClock(intervalMs);
 }
 
 void FormZephlon::StopClock() {
-    m_session->StopClock();
+    Session().StopClock();
 }
 
 void FormZephlon::SetBlinkTimer(bool on) {
@@ -175,11 +175,11 @@ void FormZephlon::SetLaserBombTimer(bool on) {
 }
 
 void FormZephlon::GameOver() {
-    m_session->GameOver();
+    Session().GameOver();
 }
 
 bool FormZephlon::SettleGameOver() {
-    return m_session->SettleGameOver();
+    return Session().SettleGameOver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a recorded game in the Zephlon window: a second engine, driven by the recording, draws on the
 // window's controls while the player's game stands frozen.
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTimer>
-
 #include "frame/drawsurface.h"
 #include "zephlon/formzephlon.h"
 
@@ -51,63 +45,27 @@ class FormZephlon::WatchView : public zephlon::ZephlonView {
     FormZephlon& w;
 };
 
-void FormZephlon::SetUpWatching() {
-    m_watch = new frame::WatchSession(*this);
-    QList<QAction*> commands;
-    // The Game and Options menus act on the player's game; Exit stays.
-    for (QMenu* menu :
-         {findChild<QMenu*>(QStringLiteral("MenuGame")), findChild<QMenu*>(QStringLiteral("MenuOptions"))})
-        commands << frame::WatchSession::CommandsOf(menu);
-    commands.removeAll(Exit);
-    m_watch->Freeze({Timer1, TimerGameOver, TimerBlinkBlock, TimerLaserBomb}, commands,
-                    {LabelScore, LabelLevel, LabelBlocks, LabelBlocksHead, LabelHiScore, LabelMessage,
-                     ImageMessage, PictureMessage, PictureBlock, PictureLaserBomb, PictureBlinkBlock});
-    m_engine->SetRecorder(&m_recorder);
-    m_highScores->hooks.watch = [this](const QString& path) { WatchFile(path); };
-}
-
-void FormZephlon::WatchFile(const QString& path) {
-    if (std::optional<frame::GameRecording> recording = m_watch->Open(path, frame::Program::Zephlon))
-        Watch(std::move(*recording), path);
-}
-
-bool FormZephlon::Watch(frame::GameRecording recording, const QString& source) {
-    m_watch->End();
-    const QString player = recording.claim ? recording.claim->name : QString();
+frame::RecordingPlayback& FormZephlon::StartWatchedGame(frame::GameRecording recording) {
     m_watchShowingLogo = m_showingLogo;
     m_watchMessageFontSize = m_messageFontSize;
-
     m_watchView = std::make_unique<WatchView>(*this);
-    m_watchEngine = std::make_unique<zephlon::ZephlonEngine>(*m_watchView, *m_sound, frame::RandomSource());
+    m_watchEngine =
+        std::make_unique<zephlon::ZephlonEngine>(*m_watchView, EngineSound(), frame::RandomSource());
     m_watchPlayer = std::make_unique<zephlon::RecordingPlayer>(*m_watchEngine, std::move(recording),
                                                                frame::WatchSession::Limits());
-    frame::WatchSession::Host host;
-    host.step = [this] { return m_watchPlayer->Step(); };
-    host.interval = [this] { return m_watchPlayer->ClockInterval(); };
-    host.gameOver = [this] { return m_watchPlayer->Finished(); };
-    host.score = [this] { return int64_t{m_watchEngine->Context().score}; };
-    host.problem = [this] {
-        return m_watchPlayer->Finished() ? QString() : m_watchPlayer->Outcome().errorText;
-    };
-    host.restore = [this] { WatchEnded(); };
-    // The player's game freezes before the recorded one draws over it.
-    m_watch->Begin(std::move(host), player);
-    if (!m_watchPlayer->Begin()) {
-        const QString reason = m_watchPlayer->Outcome().errorText;
-        m_watch->End();
-        m_watch->CannotWatch(source, reason);
-        return false;
-    }
-    return true;
+    return *m_watchPlayer;
 }
 
-void FormZephlon::WatchEnded() {
+int64_t FormZephlon::WatchedScore() const {
+    return m_watchEngine ? m_watchEngine->Context().score : 0;
+}
+
+// The player's board, preview, sprites and message come back as they were.
+void FormZephlon::DropWatchedGame() {
     m_watchPlayer.reset();
     m_watchEngine.reset();
     m_watchView.reset();
     m_showingLogo = m_watchShowingLogo;
     m_messageFontSize = m_watchMessageFontSize;
-    // The player's board, preview, sprites and message as they were.
     ClearNextBox();
-    Form_Resize();
 }

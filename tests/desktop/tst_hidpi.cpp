@@ -11,6 +11,7 @@
 #include "frame/soundcues.h"
 #include "quadrelle/formplunko.h"
 #include "support/tempsettings.h"
+#include "support/windowfactory.h"
 #include "vantorel/formplunko.h"
 #include "zephlon/engine.h"
 #include "zephlon/formzephlon.h"
@@ -42,9 +43,10 @@ class TestHiDpi : public QObject {
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void zephlonBlocksAtDeviceDetail() {
-        FormZephlon w(nullptr, frame::RandomSource([] { return 0.9; }),
-                      std::make_unique<frame::SilentCueBackend>());
-        w.SetAsker([](const QString&) { return false; });
+        auto wWindow =
+            testsupport::MakeWindow<FormZephlon>({.random = frame::RandomSource([] { return 0.9; })});
+        FormZephlon& w = *wWindow;
+        w.SetAsker([](const QString&, const QString&) { return false; });
         QVERIFY(ShowActive(w));
         w.MenuOriginal->trigger();
         QTest::keyClick(&w, Qt::Key_Return);
@@ -73,9 +75,9 @@ class TestHiDpi : public QObject {
     }
 
     void quadrelleSurfaces() {
-        quadrelle::FormPlunko w;
-        w.SetAsker([](const QString&, const QString&) { return false; });
-        w.SetRandomSource([] { return 0.0; });
+        auto window = testsupport::MakeWindow<quadrelle::FormPlunko>(
+            {.ask = [](const QString&, const QString&) { return false; }});
+        quadrelle::FormPlunko& w = *window;
         QVERIFY(ShowActive(w));
         w.Start_Click();
         for (const frame::DrawSurface* s : {w.PictureBg, w.PictureStatusBar, w.PictureNext})
@@ -83,10 +85,8 @@ class TestHiDpi : public QObject {
     }
 
     void vantorelSurfaces() {
-        vantorel::FormPlunkoHooks hooks;
-        hooks.random = [] { return 0.3; };
-        hooks.cueBackend = std::make_unique<frame::SilentCueBackend>();
-        vantorel::FormPlunko w(std::move(hooks));
+        auto window = testsupport::MakeWindow<vantorel::FormPlunko>();
+        vantorel::FormPlunko& w = *window;
         QVERIFY(ShowActive(w));
         w.Start->trigger();
         for (const frame::DrawSurface* s : {w.PictureBg, w.PictureStatusBar})

@@ -12,6 +12,7 @@
 #include "quadrelle/formplunko.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "vantorel/formplunko.h"
 #include "web/startdoc.h"
 #include "zephlon/formzephlon.h"
@@ -26,10 +27,8 @@ frame::RandomSource CyclingRandom() {
 }
 
 std::unique_ptr<FormZephlon> MakeZephlon() {
-    auto w =
-        std::make_unique<FormZephlon>(nullptr, CyclingRandom(), std::make_unique<frame::SilentCueBackend>());
-    w->SetAsker([](const QString&) { return false; });
-    return w;
+    return testsupport::MakeWindow<FormZephlon>(
+        {.random = CyclingRandom(), .ask = [](const QString&, const QString&) { return false; }});
 }
 
 // Runs the start-up demo to its end, as its ticks would.

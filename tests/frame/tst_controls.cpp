@@ -102,7 +102,7 @@ Snapshot Snap(Program program, ProgramWindow& window) {
             break;
         }
         case Program::Quadrelle: {
-            quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Game();
+            quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Engine();
             s = {e.FallingPosition().x,
                  e.FallingPosition().y,
                  Bytes(e.FallingMatrix()),
@@ -113,7 +113,7 @@ Snapshot Snap(Program program, ProgramWindow& window) {
             break;
         }
         case Program::Vantorel: {
-            vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
+            vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             const vantorel::Pit& pit = g.pit();
             s = {pit.fallingPosition.x,
                  pit.fallingPosition.y,
@@ -146,14 +146,14 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
             break;
         }
         case Program::Quadrelle: {
-            quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Game();
+            quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Engine();
             e.SetState(quadrelle::GameState::Falling);
             e.SetFallingPiece(2, {4, 6});
             e.AddScore(50);
             break;
         }
         case Program::Vantorel: {
-            vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
+            vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             vantorel::Pit& pit = g.pit();
             pit.NextBlock();
             pit.falling = pit.next;
@@ -529,13 +529,13 @@ class TestControls : public QObject {
                 break;
             }
             case Program::Quadrelle: {
-                quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(*window).w.Game();
+                quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(*window).w.Engine();
                 e.SetCell(1, quadrelle::kWellRows, true, 3);
                 e.RedrawBoard();
                 break;
             }
             case Program::Vantorel: {
-                vantorel::Pit& pit = static_cast<testsupport::VantorelWindow&>(*window).w.game().pit();
+                vantorel::Pit& pit = static_cast<testsupport::VantorelWindow&>(*window).w.Engine().pit();
                 pit.SetCell(1, vantorel::kRows, vantorel::kSolid, vantorel::kBlue);
                 pit.RedrawBoard();
                 break;
@@ -599,7 +599,7 @@ class TestControls : public QObject {
         SetSet(*window, set);
         PutFallingPiece(Program::Vantorel, *window);
         w.MenuPause->trigger();
-        QVERIFY(w.game().Paused());
+        QVERIFY(w.Engine().Paused());
         const Snapshot paused = Snap(Program::Vantorel, *window);
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Insert})
             QTest::keyClick(&w, key);
@@ -610,7 +610,7 @@ class TestControls : public QObject {
         }
         QCOMPARE(after, paused);
         QTest::keyClick(&w, Qt::Key_P);
-        QVERIFY(!w.game().Paused());
+        QVERIFY(!w.Engine().Paused());
         QTest::keyClick(&w, Qt::Key_Left);
         QCOMPARE(Snap(Program::Vantorel, *window).x, paused.x - 1);
     }
@@ -630,28 +630,52 @@ class TestControls : public QObject {
         QFETCH(bool, answer);
         QFETCH(int, questions);
         QFETCH(bool, newGame);
-        vantorel::FormPlunkoHooks hooks = testsupport::VantorelWindow::Hooks();
         QStringList asked;
-        hooks.ask = [&](const QString& question) {
-            asked << question;
-            return answer;
-        };
-        vantorel::FormPlunko w(std::move(hooks));
+        auto window = testsupport::MakeWindow<vantorel::FormPlunko>(
+            {.ask = [&](const QString&, const QString& question) {
+                asked << question;
+                return answer;
+            }});
+        vantorel::FormPlunko& w = *window;
         frame::ControlSettings settings = w.Controls().Settings();
         settings.bindings.Apply(set);
         w.Controls().SetSettings(settings);
         w.Start->trigger();
-        w.game().SetState(vantorel::GameState::Falling);
-        w.game().SetScore(50);
+        w.Engine().SetState(vantorel::GameState::Falling);
+        w.Engine().SetScore(50);
         QTest::keyClick(&w, Qt::Key_Return);
         QCOMPARE(asked.size(), questions);
         if (questions) QCOMPARE(asked[0], QStringLiteral("Are you sure you want to start a new game"));
-        QCOMPARE(w.game().Score() == 0, newGame);
+        QCOMPARE(w.Engine().Score() == 0, newGame);
         // Before a game nothing is asked.
-        vantorel::FormPlunko idle(testsupport::VantorelWindow::Hooks());
+        auto idleWindow = testsupport::MakeWindow<vantorel::FormPlunko>();
+        vantorel::FormPlunko& idle = *idleWindow;
         idle.Controls().SetSettings(settings);
         QTest::keyClick(&idle, Qt::Key_Return);
-        QCOMPARE(idle.game().State(), vantorel::GameState::Spawn);
+        QCOMPARE(idle.Engine().State(), vantorel::GameState::Spawn);
+    }
+
+    // A held Down keeps sinking the piece, a point a row, in every program: the pads' and the keys' repeats
+    // reach the game.
+    void heldDownRepeats_data() {
+        QTest::addColumn<Program>("program");
+        testsupport::AddProgramRows();
+    }
+    void heldDownRepeats() {
+        QFETCH(Program, program);
+        // Draws that vary, so every program finds its pieces.
+        auto opened = testsupport::ProgramWindow::Open(
+            program, frame::RandomSource([n = 0]() mutable { return (n++ % 10) / 10.0 + 0.05; }));
+        QVERIFY(opened->Activate());
+        opened->StartAction()->trigger();
+        const auto score = [&] { return opened->ScoreLabel()->text().toInt(); };
+        for (int step = 0; step < 20 && score() == 0; ++step)
+            opened->ClumsyStep();
+        QVERIFY(score() > 0);
+        const int before = score();
+        QVERIFY(opened->Window().RunCommand(Command::Down, true));
+        QVERIFY(opened->Window().RunCommand(Command::Down, true));
+        QCOMPARE(score(), before + 2);
     }
 
     // The volume set in the controls window reaches every cue and is kept; at 0 nothing plays, and sound
@@ -666,23 +690,16 @@ class TestControls : public QObject {
         auto open = [&]() -> std::unique_ptr<QMainWindow> {
             switch (program) {
                 case Program::Zephlon:
-                    return std::make_unique<FormZephlon>(nullptr, frame::RandomSource([] { return 0.25; }),
-                                                         std::make_unique<VolumeBackend>(log));
                 case Program::Quadrelle:
-                    return std::make_unique<quadrelle::FormPlunko>(nullptr,
-                                                                   std::make_unique<VolumeBackend>(log));
-                case Program::Vantorel: {
-                    vantorel::FormPlunkoHooks hooks = testsupport::VantorelWindow::Hooks();
-                    hooks.cueBackend = std::make_unique<VolumeBackend>(log);
-                    return std::make_unique<vantorel::FormPlunko>(std::move(hooks));
-                }
+                case Program::Vantorel:
+                    return testsupport::MakeWindow(program, {.sound = std::make_unique<VolumeBackend>(log)});
             }
             return nullptr;
         };
         auto cues = [&](QMainWindow* w) -> frame::SoundCues& {
             if (auto* z = qobject_cast<FormZephlon*>(w)) return z->Sound();
             if (auto* q = qobject_cast<quadrelle::FormPlunko*>(w)) return q->Sound();
-            return static_cast<vantorel::FormPlunko*>(w)->soundCues();
+            return static_cast<vantorel::FormPlunko*>(w)->Sound();
         };
         auto controls = [&](QMainWindow* w) -> frame::WindowControls& {
             return *w->findChild<frame::WindowControls*>();

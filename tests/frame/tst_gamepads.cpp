@@ -85,11 +85,11 @@ Piece PieceOf(Program program, ProgramWindow& window) {
             return {c.column, c.row, c.gameState == zephlon::GameState::Falling};
         }
         case Program::Quadrelle: {
-            const auto& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Game();
+            const auto& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Engine();
             return {e.FallingPosition().x, e.FallingPosition().y, e.State() == quadrelle::GameState::Falling};
         }
         case Program::Vantorel: {
-            auto& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
+            auto& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             return {g.pit().fallingPosition.x, g.pit().fallingPosition.y,
                     g.State() == vantorel::GameState::Falling};
         }
@@ -111,13 +111,13 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
             break;
         }
         case Program::Quadrelle: {
-            quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Game();
+            quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Engine();
             e.SetState(quadrelle::GameState::Falling);
             e.SetFallingPiece(2, {4, 6});
             break;
         }
         case Program::Vantorel: {
-            vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
+            vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             vantorel::Pit& pit = g.pit();
             pit.NextBlock();
             pit.falling = pit.next;

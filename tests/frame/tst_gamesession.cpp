@@ -148,7 +148,7 @@ class TestGameSession : public QObject {
             auto w = ProgramWindow::Open(program);
             QVERIFY(w->Activate());
             w->FinishGame(1000);
-            if (w->Session().GameOverPending()) w->Session().TimerGameOver_Timer();
+            if (w->Session().GameOverPending()) w->Session().OfferScoreAfterGameOver();
             QCOMPARE(w->Scores().CurrentPosition(), int16_t{1});
             w->Scores().Dialog().TextInput->setText(QStringLiteral("Alice"));
             w->Scores().Form_Enter();
@@ -194,8 +194,8 @@ class TestGameSession : public QObject {
         QVERIFY(w->Activate());
         q.Start->trigger();
         q.Timer1_Timer();
-        QCOMPARE(q.Game().State(), quadrelle::GameState::Falling);
-        const int16_t top = q.Game().FallingPosition().y;
+        QCOMPARE(q.Engine().State(), quadrelle::GameState::Falling);
+        const int16_t top = q.Engine().FallingPosition().y;
 
         QMessageBox box(QMessageBox::Question, QStringLiteral("Quadrelle"), QStringLiteral("A question"),
                         QMessageBox::Yes | QMessageBox::No, &q);
@@ -203,14 +203,14 @@ class TestGameSession : public QObject {
         QApplication::setActiveWindow(&box);
         QTRY_COMPARE(QApplication::activeWindow(), &box);
         q.Timer1_Timer();
-        QCOMPARE(q.Game().FallingPosition().y, top + 1);
+        QCOMPARE(q.Engine().FallingPosition().y, top + 1);
         box.hide();
 
         q.TopTen->trigger();
-        QApplication::setActiveWindow(&q.HighScores().Dialog());
-        QTRY_COMPARE(QApplication::activeWindow(), &q.HighScores().Dialog());
+        QApplication::setActiveWindow(&q.Scores().Dialog());
+        QTRY_COMPARE(QApplication::activeWindow(), &q.Scores().Dialog());
         q.Timer1_Timer();
-        QCOMPARE(q.Game().FallingPosition().y, top + 1);
+        QCOMPARE(q.Engine().FallingPosition().y, top + 1);
         // Zephlon and Vantorel stop under any other window, a message box too.
         QVERIFY(!frame::SessionRules::Of(Program::Zephlon).messageBoxKeepsActive);
         QVERIFY(!frame::SessionRules::Of(Program::Vantorel).messageBoxKeepsActive);
@@ -379,7 +379,7 @@ class TestGameSession : public QObject {
             bool ended = false;
             w->Session().endProgram = [&ended] { ended = true; };
             w->FinishGame(4321);
-            w->Session().TimerGameOver_Timer();
+            w->Session().OfferScoreAfterGameOver();
             QCOMPARE(w->Scores().CurrentPosition(), int16_t{1});
             w->Scores().Dialog().TextInput->setText(QStringLiteral("Carol"));
 
@@ -423,7 +423,7 @@ class TestGameSession : public QObject {
                  QStringLiteral("4321"));
         q.Start->trigger();
         q.Timer1_Timer();
-        QCOMPARE(q.Game().State(), quadrelle::GameState::Falling);
+        QCOMPARE(q.Engine().State(), quadrelle::GameState::Falling);
     }
 };
 

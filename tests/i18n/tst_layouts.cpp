@@ -93,8 +93,9 @@ class Layouts : public QObject {
         }
         QStringList outside;
         {
-            FormZephlon w(nullptr, frame::RandomSource([] { return 0.9; }),
-                          std::make_unique<frame::SilentCueBackend>());
+            auto wWindow =
+                testsupport::MakeWindow<FormZephlon>({.random = frame::RandomSource([] { return 0.9; })});
+            FormZephlon& w = *wWindow;
             w.resize(w.minimumSize().expandedTo(w.sizeHint()));
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -124,7 +124,7 @@ class PseudoTranslation : public QObject {
         switch (program) {
             case frame::Program::Zephlon: {
                 auto& w = static_cast<testsupport::ZephlonWindow&>(*opened).w;
-                w.SetAsker(ask);
+                w.SetAsker([ask](const QString&, const QString& question) { return ask(question); });
                 pause = w.MenuPause;
                 message = w.LabelMessage;
                 w.MenuOriginal->trigger();
@@ -211,8 +211,9 @@ class PseudoTranslation : public QObject {
     void zephlonLevelMessage() {
         QFETCH(bool, mouse);
         // A random source that lets the puzzle's garbage be drawn.
-        FormZephlon w(nullptr, frame::RandomSource([] { return 0.9; }),
-                      std::make_unique<frame::SilentCueBackend>());
+        auto wWindow =
+            testsupport::MakeWindow<FormZephlon>({.random = frame::RandomSource([] { return 0.9; })});
+        FormZephlon& w = *wWindow;
         if (mouse) w.MenuMouse->trigger();
         w.MenuPuzzle->trigger();
         w.StartOriginal->trigger();

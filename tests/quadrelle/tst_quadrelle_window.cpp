@@ -10,6 +10,7 @@
 #include "scores/highscores.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 
 using namespace quadrelle;
 
@@ -19,9 +20,8 @@ namespace {
 // clock ticks reach the game. Unless asked for, the offer to upload a named entry is off, so no
 // prompt opens in the tests.
 std::unique_ptr<FormPlunko> openWindow(bool active = true, bool autoUpload = false) {
-    auto w = std::make_unique<FormPlunko>();
-    w->SetAsker([](const QString&, const QString&) { return false; });
-    w->SetRandomSource([] { return 0.0; });
+    auto w =
+        testsupport::MakeWindow<FormPlunko>({.ask = [](const QString&, const QString&) { return false; }});
     if (!autoUpload && w->AutoUpload->isChecked()) w->AutoUpload->trigger();
     if (active) {
         w->show();
@@ -43,8 +43,8 @@ QStringList captions(const QMenu* menu, const QString& indent = QString()) {
 // Ends the running game with `score` points: the next piece finds a square in its way.
 void endGame(FormPlunko& w, int16_t score) {
     w.Start_Click();
-    w.Game().AddScore(score);
-    w.Game().SetCell(5, 1, true, 3);
+    w.Engine().AddScore(score);
+    w.Engine().SetCell(5, 1, true, 3);
     w.Timer1_Timer();
 }
 
@@ -112,7 +112,7 @@ class TestQuadrelleWindow : public QObject {
         }
         // The property sets the flag alone.
         w->setProperty("paused", true);
-        QVERIFY(w->Game().Paused());
+        QVERIFY(w->Engine().Paused());
         QVERIFY(!w->MenuPause->isChecked());
         QVERIFY(!w->LabelMessage->isVisible());
     }
@@ -127,7 +127,7 @@ class TestQuadrelleWindow : public QObject {
         auto w = openWindow();
         endGame(*w, 500);
         w->TimerGameOver_Timer();
-        w->HighScores().Form_Enter();
+        w->Scores().Form_Enter();
         QString title, question;
         w->SetAsker([&](const QString& t, const QString& q) {
             title = t;
@@ -137,8 +137,8 @@ class TestQuadrelleWindow : public QObject {
         w->ClearHighscores->trigger();
         QCOMPARE(title, QStringLiteral("Quadrelle"));
         QCOMPARE(question, QStringLiteral("Are you sure you want to clear the local highscore list?"));
-        QCOMPARE(w->HighScores().Table().Record(0, 1).Score, yes ? 100 : 500);
-        w->HighScores().Dialog().hide();
+        QCOMPARE(w->Scores().Table().Record(0, 1).Score, yes ? 100 : 500);
+        w->Scores().Dialog().hide();
     }
 
     void clockTicksOnlyWhileTheWindowIsActive() {
@@ -149,13 +149,13 @@ class TestQuadrelleWindow : public QObject {
         QVERIFY(w->Timer1->isActive());
         QCOMPARE(w->Timer1->interval(), 385);
         w->Timer1_Timer();
-        QCOMPARE(w->Game().State(), GameState::Spawn);
+        QCOMPARE(w->Engine().State(), GameState::Spawn);
 
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->Timer1_Timer();
-        QCOMPARE(w->Game().State(), GameState::Falling);
+        QCOMPARE(w->Engine().State(), GameState::Falling);
     }
 
     void tickDuringTheNewGameQuestionDoesNothing() {
@@ -169,21 +169,21 @@ class TestQuadrelleWindow : public QObject {
             question = q;
             w->Timer1_Timer();
             w->Timer1_Timer();
-            yDuringQuestion = w->Game().FallingPosition().y;
+            yDuringQuestion = w->Engine().FallingPosition().y;
             return false;
         });
         QTest::keyClick(w.get(), Qt::Key_Return);
         QCOMPARE(title, QStringLiteral("Quadrelle"));
         QCOMPARE(question, QStringLiteral("Are you sure you want to start a new game"));
         QCOMPARE(yDuringQuestion, 1);
-        QCOMPARE(w->Game().State(), GameState::Falling);
+        QCOMPARE(w->Engine().State(), GameState::Falling);
         w->Timer1_Timer();
-        QCOMPARE(w->Game().FallingPosition().y, 2);
+        QCOMPARE(w->Engine().FallingPosition().y, 2);
         // "&Start" during a game does nothing, without a question.
         title.clear();
         w->Start->trigger();
         QVERIFY(title.isEmpty());
-        QCOMPARE(w->Game().FallingPosition().y, 2);
+        QCOMPARE(w->Engine().FallingPosition().y, 2);
     }
 
     void pauseStopsTheClock() {
@@ -196,12 +196,12 @@ class TestQuadrelleWindow : public QObject {
         QCOMPARE(w->LabelMessage->text(), QStringLiteral("Paused"));
         QVERIFY(w->LabelMessage->isVisible());
         QTest::keyClick(w.get(), Qt::Key_Left);
-        QCOMPARE(w->Game().FallingPosition().x, 5);
+        QCOMPARE(w->Engine().FallingPosition().x, 5);
         w->MenuPause->trigger();
         QVERIFY(w->Timer1->isActive());
         QVERIFY(!w->LabelMessage->isVisible());
         QTest::keyClick(w.get(), Qt::Key_Left);
-        QCOMPARE(w->Game().FallingPosition().x, 4);
+        QCOMPARE(w->Engine().FallingPosition().x, 4);
     }
 
     void optionsSurviveARestart() {
@@ -211,7 +211,7 @@ class TestQuadrelleWindow : public QObject {
             w->MenuLevel[4]->trigger();
             QVERIFY(w->MenuLevel[4]->isChecked());
             QVERIFY(!w->MenuLevel[0]->isChecked());
-            QCOMPARE(w->Game().Level(), 1);  // the running game keeps its level
+            QCOMPARE(w->Engine().Level(), 1);  // the running game keeps its level
             w->AutoUpload->trigger();
             w->resize(500, 700);
             QVERIFY(w->close());
@@ -221,7 +221,7 @@ class TestQuadrelleWindow : public QObject {
         QVERIFY(!w->AutoUpload->isChecked());
         QCOMPARE(w->size(), QSize(500, 700));
         w->Start_Click();
-        QCOMPARE(w->Game().Level(), 5);
+        QCOMPARE(w->Engine().Level(), 5);
         QCOMPARE(w->Timer1->interval(), 200);
     }
 
@@ -229,24 +229,24 @@ class TestQuadrelleWindow : public QObject {
         {
             auto w = openWindow();
             endGame(*w, 500);
-            QCOMPARE(w->Game().State(), GameState::Stopped);
+            QCOMPARE(w->Engine().State(), GameState::Stopped);
             QCOMPARE(w->LabelMessage->text(), QStringLiteral("Game Over"));
             QVERIFY(!w->Timer1->isActive());
             QVERIFY(w->TimerGameOver->isActive());
             QCOMPARE(w->TimerGameOver->interval(), 1000);
             w->TimerGameOver_Timer();
             QCOMPARE(w->CurrentPosition(), 1);
-            QVERIFY(w->HighScores().IsShowing());
-            QVERIFY(w->HighScores().Dialog().TextInput->isVisible());
+            QVERIFY(w->Scores().IsShowing());
+            QVERIFY(w->Scores().Dialog().TextInput->isVisible());
             QCOMPARE(w->LabelHiScore->text(), QStringLiteral("500"));
-            w->HighScores().Dialog().TextInput->setText(QStringLiteral("Ann"));
-            w->HighScores().Form_Enter();
+            w->Scores().Dialog().TextInput->setText(QStringLiteral("Ann"));
+            w->Scores().Form_Enter();
             QCOMPARE(w->CurrentPosition(), 0);
             QVERIFY(w->close());
         }
         auto w = openWindow(false);
-        QCOMPARE(w->HighScores().Table().Record(0, 1).Name, QStringLiteral("Ann"));
-        QCOMPARE(w->HighScores().Table().Record(0, 1).Score, 500);
+        QCOMPARE(w->Scores().Table().Record(0, 1).Name, QStringLiteral("Ann"));
+        QCOMPARE(w->Scores().Table().Record(0, 1).Score, 500);
         QCOMPARE(w->LabelHiScore->text(), QStringLiteral("500"));
     }
 
@@ -265,8 +265,8 @@ class TestQuadrelleWindow : public QObject {
         QTest::keyClick(w.get(), Qt::Key_Return);
         QVERIFY(!w->TimerGameOver->isActive());
         QCOMPARE(w->CurrentPosition() > 0, nameEntry);
-        QCOMPARE(w->Game().State(), nameEntry ? GameState::Stopped : GameState::Spawn);
-        w->HighScores().Form_Enter();
+        QCOMPARE(w->Engine().State(), nameEntry ? GameState::Stopped : GameState::Spawn);
+        w->Scores().Form_Enter();
     }
 
     // A new game takes down the message left over the well: "Game Over" of the last game, or "Paused".
@@ -286,7 +286,7 @@ class TestQuadrelleWindow : public QObject {
         }
         QCOMPARE(w->LabelMessage->text(), message);
         w->Start_Click();
-        QCOMPARE(w->Game().State(), GameState::Spawn);
+        QCOMPARE(w->Engine().State(), GameState::Spawn);
         QVERIFY(w->LabelMessage->text().isEmpty());
         QVERIFY(!w->LabelMessage->isVisible());
     }
@@ -299,7 +299,7 @@ class TestQuadrelleWindow : public QObject {
         QVERIFY(w->Timer1->isActive());
         w->Timer1_Timer();
         QTest::keyClick(w.get(), Qt::Key_Left);
-        QCOMPARE(w->Game().FallingPosition().x, 4);
+        QCOMPARE(w->Engine().FallingPosition().x, 4);
     }
 
     // A resize during a game draws board, preview and falling piece again; after "Game Over" only the board.
@@ -318,10 +318,10 @@ class TestQuadrelleWindow : public QObject {
         const int s = w->CellSize();
         QCOMPARE(w->PictureBg->Pixel(4 * s + s / 2, s / 2), barBody);  // cell (5, 1)
         QCOMPARE(w->PictureNext->Pixel(61, 7 + 5), barBody);           // the preview's cells grew to 16
-        w->Game().SetState(GameState::Spawn);
-        w->Game().SetCell(5, 1, true, 3);
+        w->Engine().SetState(GameState::Spawn);
+        w->Engine().SetCell(5, 1, true, 3);
         w->Timer1_Timer();
-        QCOMPARE(w->Game().State(), GameState::Stopped);
+        QCOMPARE(w->Engine().State(), GameState::Stopped);
         w->resize(380, 540);
         QTRY_COMPARE(w->PictureBg->width(), w->CellSize() * 10);
         for (int x = 0; x < w->PictureNext->Width(); x += 4)
@@ -338,7 +338,7 @@ class TestQuadrelleWindow : public QObject {
         for (int i = 0; i < 30; ++i)
             w->Timer1_Timer();
         QTest::keyClick(w.get(), Qt::Key_Insert);
-        QCOMPARE(w->Game().State(), GameState::Falling);
+        QCOMPARE(w->Engine().State(), GameState::Falling);
         w->resize(380, 540);
         QTRY_VERIFY(w->CellSize() > 0);
         QVERIFY(w->PictureBg->isVisible());

@@ -76,7 +76,7 @@ class Replays : public QObject {
             opened.ClumsyStep();
         if (opened.GameRunning()) return 0;
         // The second after "Game Over" has passed.
-        if (opened.Session().GameOverPending()) opened.Session().TimerGameOver_Timer();
+        if (opened.Session().GameOverPending()) opened.Session().OfferScoreAfterGameOver();
         scores::FormTopTen& dialog = opened.Scores().Dialog();
         if (!dialog.NameFieldOpen()) return 0;
         // Nothing can be watched while a name is typed.

@@ -8,6 +8,7 @@
 #include "frame/soundcues.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "zephlon/formzephlon.h"
 
 using scores::HighScoreTable;
@@ -17,14 +18,7 @@ namespace {
 const QDateTime kNow = HighScoreTable::ParseDate(QStringLiteral("2026-12-10T01:02:03"));
 
 std::unique_ptr<FormZephlon> MakeWindow() {
-    auto w = std::make_unique<FormZephlon>(nullptr, frame::RandomSource([] { return 0.25; }),
-                                           std::make_unique<frame::SilentCueBackend>());
-    w->SetAsker([](const QString& question) {
-        qFatal("unexpected question: %s", qPrintable(question));
-        return false;
-    });
-    w->Scores().hooks.now = [] { return kNow; };
-    return w;
+    return testsupport::MakeWindow<FormZephlon>({.now = [] { return kNow; }});
 }
 
 // An Original game that ended with `score` points, started at level 2 and ended at level 4.

@@ -185,7 +185,7 @@ class TestScoreServerEndToEnd : public QObject {
             opened->ClumsyStep();
         }
         QVERIFY(!opened->GameRunning());
-        if (opened->Session().GameOverPending()) opened->Session().TimerGameOver_Timer();
+        if (opened->Session().GameOverPending()) opened->Session().OfferScoreAfterGameOver();
         scores::FormTopTen& dialog = opened->Scores().Dialog();
         QVERIFY(dialog.NameFieldOpen());
         const QString name = QStringLiteral("Window Player");

@@ -9,6 +9,7 @@
 #include "scores/highscores.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "vantorel/formplunko.h"
 
 using exitpaths::Path;
@@ -19,11 +20,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(1, 2, 3));
 
 std::unique_ptr<FormPlunko> MakeWindow() {
-    vantorel::FormPlunkoHooks hooks;
-    hooks.random = [] { return 0.3; };
-    hooks.cueBackend = std::make_unique<frame::SilentCueBackend>();
-    hooks.now = [] { return kNow; };
-    return std::make_unique<FormPlunko>(std::move(hooks));
+    return testsupport::MakeWindow<FormPlunko>({.now = [] { return kNow; }});
 }
 
 }  // namespace
@@ -43,24 +40,24 @@ class TestExitPathsVantorel : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
             // The game ends with 5000 points when the first piece finds the top rows full.
             w->Start->trigger();
-            w->game().SetScore(5000);
+            w->Engine().SetScore(5000);
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= vantorel::kColumns; ++x)
-                    w->game().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);
+                    w->Engine().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);
             w->Timer1_Timer();
-            QCOMPARE(w->game().State(), vantorel::GameState::Stopped);
-            scores::FormTopTen& d = w->highScores().Dialog();
+            QCOMPARE(w->Engine().State(), vantorel::GameState::Stopped);
+            scores::FormTopTen& d = w->Scores().Dialog();
             exitpaths::TypeName(d);
             exitpaths::EndRun(*w, path, w->Exit, [&] {
                 w->Start->trigger();
-                QCOMPARE(w->game().State(), vantorel::GameState::Spawn);
-                QCOMPARE(w->highScores().Table().Record(0, 1).Name, exitpaths::kName);
+                QCOMPARE(w->Engine().State(), vantorel::GameState::Spawn);
+                QCOMPARE(w->Scores().Table().Record(0, 1).Name, exitpaths::kName);
             });
             if (QTest::currentTestFailed()) return;
         }
         exitpaths::CheckStoreFile(config.Path(), frame::Program::Vantorel, 1);
         auto next = MakeWindow();
-        exitpaths::CheckReadBack(next->highScores().Table(), 0, 5000, kNow);
+        exitpaths::CheckReadBack(next->Scores().Table(), 0, 5000, kNow);
     }
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // The three programs' main windows behind one interface, so that a table of cases runs the same steps on
-// each of them. A window opens with a fixed random source, no sound, no questions and a fixed clock.
+// each of them. Every window comes from the factory (windowfactory.h).
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
@@ -11,35 +11,48 @@
 #include <optional>
 
 #include "frame/gamesession.h"
+#include "frame/gamewindow.h"
 #include "frame/program.h"
 #include "frame/soundcues.h"
 #include "frame/watchsession.h"
 #include "frame/windowcontrols.h"
 #include "quadrelle/formplunko.h"
 #include "scores/highscores.h"
+#include "support/windowfactory.h"
 #include "vantorel/formplunko.h"
 #include "zephlon/formzephlon.h"
 
 namespace testsupport {
 
-inline const QDateTime kFixedNow(QDate(2026, 12, 10), QTime(1, 2, 3));
+// The window of `program`, for tables over the three.
+inline std::unique_ptr<frame::GameWindow> MakeWindow(frame::Program program, WindowSetup setup = {}) {
+    switch (program) {
+        case frame::Program::Zephlon:
+            return MakeWindow<FormZephlon>(std::move(setup));
+        case frame::Program::Quadrelle:
+            return MakeWindow<quadrelle::FormPlunko>(std::move(setup));
+        case frame::Program::Vantorel:
+            return MakeWindow<vantorel::FormPlunko>(std::move(setup));
+    }
+    return nullptr;
+}
 
 class ProgramWindow {
   public:
     virtual ~ProgramWindow() = default;
-    virtual QMainWindow& Window() = 0;
-    virtual frame::GameSession& Session() = 0;
-    virtual scores::HighScores& Scores() = 0;
+    virtual frame::GameWindow& Window() = 0;
+    frame::GameSession& Session() { return Window().Session(); }
+    scores::HighScores& Scores() { return Window().Scores(); }
     // Starts a game and ends it with `score` points. The score is then offered as the program does it: after
     // the second of "Game Over", or at once in Vantorel.
     virtual void FinishGame(int32_t score) = 0;
     // The "&Start" command.
     virtual QAction* StartAction() = 0;
-    virtual QAction* ExitAction() = 0;
+    QAction* ExitAction() { return Window().Exit; }
     // The sound entry, whose check mark is an option every program keeps.
-    virtual QAction* SoundAction() = 0;
+    QAction* SoundAction() { return Window().MenuSound; }
     // The sound switch the entry sets.
-    virtual frame::SoundCues& Cues() = 0;
+    frame::SoundCues& Cues() { return Window().Sound(); }
     // The list the finished games enter.
     virtual int List() const { return 0; }
     // A game is under way (started and not over).
@@ -48,12 +61,12 @@ class ProgramWindow {
     // answered, and the clock ticks once.
     virtual void ClumsyStep() = 0;
     // The score the status bar shows.
-    virtual QLabel* ScoreLabel() = 0;
+    QLabel* ScoreLabel() { return Window().LabelScore; }
     // Watching recorded games in the window.
-    virtual void WatchFile(const QString& path) = 0;
-    virtual frame::WatchSession& Watching() = 0;
+    void WatchFile(const QString& path) { Window().WatchFile(path); }
+    frame::WatchSession& Watching() { return Window().WatchControl(); }
     // The keys, pad buttons, colour aid and volume.
-    virtual frame::WindowControls& Controls() = 0;
+    frame::WindowControls& Controls() { return Window().Controls(); }
 
     // Shows the window and makes it the active one, as a started program is.
     bool Activate() {
@@ -74,18 +87,10 @@ class ProgramWindow {
 class ZephlonWindow : public ProgramWindow {
   public:
     explicit ZephlonWindow(std::optional<frame::RandomSource> random = std::nullopt)
-        : w(nullptr, random ? *random : frame::RandomSource([] { return 0.25; }),
-            std::make_unique<frame::SilentCueBackend>()) {
-        w.SetAsker([](const QString& question) {
-            qFatal("unexpected question: %s", qPrintable(question));
-            return false;
-        });
-        w.Scores().hooks.now = [] { return kFixedNow; };
+        : window(MakeWindow<FormZephlon>({.random = random})), w(*window) {
         w.MenuOriginal->trigger();
     }
-    QMainWindow& Window() override { return w; }
-    frame::GameSession& Session() override { return w.Session(); }
-    scores::HighScores& Scores() override { return w.Scores(); }
+    frame::GameWindow& Window() override { return w; }
     void FinishGame(int32_t score) override {
         w.StartOriginal->trigger();
         w.Engine().SetScore(score);
@@ -100,104 +105,69 @@ class ZephlonWindow : public ProgramWindow {
             PressKey(Qt::Key_Down);
         w.Timer1_Timer();
     }
-    QLabel* ScoreLabel() override { return w.LabelScore; }
-    void WatchFile(const QString& path) override { w.WatchFile(path); }
-    frame::WatchSession& Watching() override { return w.WatchControl(); }
     QAction* StartAction() override { return w.StartOriginal; }
-    QAction* ExitAction() override { return w.Exit; }
-    QAction* SoundAction() override { return w.MenuSound; }
-    frame::SoundCues& Cues() override { return w.Sound(); }
-    frame::WindowControls& Controls() override { return w.Controls(); }
 
-    FormZephlon w;
+    std::unique_ptr<FormZephlon> window;
+    FormZephlon& w;
 };
 
 class QuadrelleWindow : public ProgramWindow {
   public:
     explicit QuadrelleWindow(std::optional<frame::RandomSource> random = std::nullopt)
-        : w(nullptr, std::make_unique<frame::SilentCueBackend>()) {
-        w.SetAsker([](const QString&, const QString& question) {
-            qFatal("unexpected question: %s", qPrintable(question));
-            return false;
-        });
-        w.SetRandomSource(random ? *random : frame::RandomSource([] { return 0.0; }));
-        w.HighScores().hooks.now = [] { return kFixedNow; };
+        : window(MakeWindow<quadrelle::FormPlunko>({.random = random})), w(*window) {
         // No upload offer after a name is committed: its prompt would wait for an answer.
         if (w.AutoUpload->isChecked()) w.AutoUpload->trigger();
     }
-    QMainWindow& Window() override { return w; }
-    frame::GameSession& Session() override { return w.Session(); }
-    scores::HighScores& Scores() override { return w.HighScores(); }
+    frame::GameWindow& Window() override { return w; }
     // The next piece finds a square in its way.
     void FinishGame(int32_t score) override {
         w.Start->trigger();
-        w.Game().AddScore(static_cast<int16_t>(score));
-        w.Game().SetCell(5, 1, true, 3);
+        w.Engine().AddScore(static_cast<int16_t>(score));
+        w.Engine().SetCell(5, 1, true, 3);
         w.Timer1_Timer();
-        QCOMPARE(w.Game().State(), quadrelle::GameState::Stopped);
+        QCOMPARE(w.Engine().State(), quadrelle::GameState::Stopped);
     }
     bool GameRunning() override {
-        return w.Game().State() != quadrelle::GameState::Stopped &&
-               w.Game().State() != quadrelle::GameState::Idle;
+        return w.Engine().State() != quadrelle::GameState::Stopped &&
+               w.Engine().State() != quadrelle::GameState::Idle;
     }
     void ClumsyStep() override {
         PressKey(Qt::Key_Down);
         w.Timer1_Timer();
     }
-    QLabel* ScoreLabel() override { return w.LabelScore; }
-    void WatchFile(const QString& path) override { w.WatchFile(path); }
-    frame::WatchSession& Watching() override { return w.WatchControl(); }
     QAction* StartAction() override { return w.Start; }
-    QAction* ExitAction() override { return w.Exit; }
-    QAction* SoundAction() override { return w.MenuSound; }
-    frame::SoundCues& Cues() override { return w.Sound(); }
-    frame::WindowControls& Controls() override { return w.Controls(); }
 
-    quadrelle::FormPlunko w;
+    std::unique_ptr<quadrelle::FormPlunko> window;
+    quadrelle::FormPlunko& w;
 };
 
 class VantorelWindow : public ProgramWindow {
   public:
-    explicit VantorelWindow(std::optional<frame::RandomSource> random = std::nullopt) : w(Hooks(random)) {}
-    QMainWindow& Window() override { return w; }
-    frame::GameSession& Session() override { return w.Session(); }
-    scores::HighScores& Scores() override { return w.highScores(); }
+    explicit VantorelWindow(std::optional<frame::RandomSource> random = std::nullopt)
+        : window(MakeWindow<vantorel::FormPlunko>({.random = random})), w(*window) {}
+    frame::GameWindow& Window() override { return w; }
     // The first piece finds the top rows full.
     void FinishGame(int32_t score) override {
         w.Start->trigger();
-        w.game().SetScore(score);
+        w.Engine().SetScore(score);
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= vantorel::kColumns; ++x)
-                w.game().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);
+                w.Engine().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);
         w.Timer1_Timer();
-        QCOMPARE(w.game().State(), vantorel::GameState::Stopped);
+        QCOMPARE(w.Engine().State(), vantorel::GameState::Stopped);
     }
     bool GameRunning() override {
-        return w.game().State() != vantorel::GameState::Stopped &&
-               w.game().State() != vantorel::GameState::Idle;
+        return w.Engine().State() != vantorel::GameState::Stopped &&
+               w.Engine().State() != vantorel::GameState::Idle;
     }
     void ClumsyStep() override {
         PressKey(Qt::Key_Down);
         w.Timer1_Timer();
     }
-    QLabel* ScoreLabel() override { return w.LabelScore; }
-    void WatchFile(const QString& path) override { w.WatchFile(path); }
-    frame::WatchSession& Watching() override { return w.WatchControl(); }
     QAction* StartAction() override { return w.Start; }
-    QAction* ExitAction() override { return w.Exit; }
-    QAction* SoundAction() override { return w.MenuSound; }
-    frame::SoundCues& Cues() override { return w.soundCues(); }
-    frame::WindowControls& Controls() override { return w.Controls(); }
 
-    static vantorel::FormPlunkoHooks Hooks(std::optional<frame::RandomSource> random = std::nullopt) {
-        vantorel::FormPlunkoHooks hooks;
-        hooks.random = random ? *random : frame::RandomSource([] { return 0.3; });
-        hooks.cueBackend = std::make_unique<frame::SilentCueBackend>();
-        hooks.now = [] { return kFixedNow; };
-        return hooks;
-    }
-
-    vantorel::FormPlunko w;
+    std::unique_ptr<vantorel::FormPlunko> window;
+    vantorel::FormPlunko& w;
 };
 
 inline std::unique_ptr<ProgramWindow> ProgramWindow::Open(frame::Program program,

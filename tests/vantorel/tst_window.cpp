@@ -10,6 +10,7 @@
 #include "scores/highscores.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "vantorel/formplunko.h"
 
 using namespace vantorel;
@@ -28,11 +29,9 @@ struct Window {
     Window() {
         auto backend = std::make_unique<RecordingBackend>();
         played = backend->played;
-        FormPlunkoHooks hooks;
-        hooks.random = [] { return 0.3; };
-        hooks.cueBackend = std::move(backend);
-        hooks.now = [] { return QDateTime(QDate(2026, 12, 1), QTime(12, 0, 0)); };
-        form = std::make_unique<FormPlunko>(std::move(hooks));
+        form = testsupport::MakeWindow<FormPlunko>({.sound = std::move(backend), .now = [] {
+                                                        return QDateTime(QDate(2026, 12, 1), QTime(12, 0, 0));
+                                                    }});
     }
     FormPlunko* operator->() const { return form.get(); }
     bool ShowActive() const {
@@ -107,7 +106,7 @@ class TestWindow : public QObject {
     void startUp() {
         Window w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantorel"));
-        QCOMPARE(w->game().State(), GameState::Idle);
+        QCOMPARE(w->Engine().State(), GameState::Idle);
         QVERIFY(w->Timer1->isActive());
         QCOMPARE(w->Timer1->interval(), 688);
         QVERIFY(w->MenuSound->isChecked());
@@ -129,16 +128,16 @@ class TestWindow : public QObject {
         QVERIFY(!w->MenuLevel[0]->isChecked());
         QVERIFY(w.ShowActive());
         QTest::keyClick(w->PictureBg, Qt::Key_Return);
-        QCOMPARE(w->game().State(), GameState::Spawn);
-        QCOMPARE(w->game().Level(), 7);
+        QCOMPARE(w->Engine().State(), GameState::Spawn);
+        QCOMPARE(w->Engine().Level(), 7);
         QCOMPARE(w->Timer1->interval(), 187);
         QCOMPARE(w->LabelLevel->text(), QStringLiteral("7"));
         w->MenuLevel[1]->trigger();
-        QCOMPARE(w->game().Level(), 7);
+        QCOMPARE(w->Engine().Level(), 7);
         QVERIFY(w->MenuLevel[1]->isChecked());
         QVERIFY(!w->MenuLevel[6]->isChecked());
         QTest::keyClick(w->PictureBg, Qt::Key_Enter);
-        QCOMPARE(w->game().Level(), 2);
+        QCOMPARE(w->Engine().Level(), 2);
     }
 
     // Ticks advance the game only while the main window is the active window; in Idle they do nothing.
@@ -146,21 +145,21 @@ class TestWindow : public QObject {
         Window w;
         QVERIFY(w.ShowActive());
         w->Timer1_Timer();
-        QCOMPARE(w->game().State(), GameState::Idle);
+        QCOMPARE(w->Engine().State(), GameState::Idle);
         w->Start->trigger();
-        QCOMPARE(w->game().State(), GameState::Spawn);
+        QCOMPARE(w->Engine().State(), GameState::Spawn);
 
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         w->Timer1_Timer();
-        QCOMPARE(w->game().State(), GameState::Spawn);
+        QCOMPARE(w->Engine().State(), GameState::Spawn);
 
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         w->Timer1_Timer();
-        QCOMPARE(w->game().State(), GameState::Falling);
+        QCOMPARE(w->Engine().State(), GameState::Falling);
     }
 
     // Pausing stops the clock and shows "Paused"; the arrow keys still move the piece.
@@ -173,9 +172,9 @@ class TestWindow : public QObject {
         QVERIFY(!w->Timer1->isActive());
         QVERIFY(w->MenuPause->isChecked());
         QCOMPARE(w->LabelMessage->text(), QStringLiteral("Paused"));
-        const int16_t x = w->game().pit().fallingPosition.x;
+        const int16_t x = w->Engine().pit().fallingPosition.x;
         QTest::keyClick(w->PictureBg, Qt::Key_Left);
-        QCOMPARE(w->game().pit().fallingPosition.x, x - 1);
+        QCOMPARE(w->Engine().pit().fallingPosition.x, x - 1);
         w->MenuPause->trigger();
         QVERIFY(w->Timer1->isActive());
         QVERIFY(!w->LabelMessage->isVisible());
@@ -190,15 +189,15 @@ class TestWindow : public QObject {
             w->MenuSound->trigger();
             w->MenuLevel[2]->trigger();
             QTest::keyClick(w->PictureBg, Qt::Key_Return);
-            w->game().SetScore(500);
-            FillTopRows(w->game().pit());
+            w->Engine().SetScore(500);
+            FillTopRows(w->Engine().pit());
             w->Timer1_Timer();
-            QCOMPARE(w->game().State(), GameState::Stopped);
+            QCOMPARE(w->Engine().State(), GameState::Stopped);
             QCOMPARE(w->LabelMessage->text(), QStringLiteral("Game Over"));
             QVERIFY(w->Timer1->isActive());
             QCOMPARE(w->LabelHiScore->text(), QStringLiteral("500"));
-            QCOMPARE(w->highScores().CurrentPosition(), 1);
-            auto& dialog = w->highScores().Dialog();
+            QCOMPARE(w->Scores().CurrentPosition(), 1);
+            auto& dialog = w->Scores().Dialog();
             QVERIFY(dialog.isVisible());
             QVERIFY(dialog.TextInput->isVisible());
             dialog.TextInput->setText(QStringLiteral("Ann"));
@@ -222,7 +221,7 @@ class TestWindow : public QObject {
         QVERIFY(!again->MenuSound->isChecked());
         QVERIFY(again->MenuLevel[2]->isChecked());
         QCOMPARE(again->LabelHiScore->text(), QStringLiteral("500"));
-        QCOMPARE(again->highScores().Table().Record(0, 1).Name, QStringLiteral("Ann"));
+        QCOMPARE(again->Scores().Table().Record(0, 1).Name, QStringLiteral("Ann"));
     }
 
     // With sound on, landing and row cues reach the sound backend; a resize repaints without a sound.
@@ -238,7 +237,7 @@ class TestWindow : public QObject {
         QCOMPARE(*w.played, std::vector<int>{101});
         // The piece rests on the floor and is drawn there again at the new cell size.
         const Layout& l = w->layout();
-        const Position p = w->game().pit().fallingPosition;
+        const Position p = w->Engine().pit().fallingPosition;
         // Its right square is solid red.
         const QColor drawn =
             w->PictureBg->Pixel(p.x * l.cellSize + l.cellSize / 2, 17 * l.cellSize + l.cellSize / 2);

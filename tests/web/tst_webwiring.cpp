@@ -17,6 +17,7 @@
 #include "scores/highscores.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "tests/web/fakeopener.h"
 #include "vantorel/formplunko.h"
 #include "web/formbrerror.h"
@@ -159,7 +160,8 @@ class TestWebWiring : public QObject {
         QFETCH(QString, menu);
         QFETCH(QString, mode);
         QFETCH(int, list);
-        FormZephlon w(nullptr, FixedRandom(), std::make_unique<frame::SilentCueBackend>());
+        auto wWindow = testsupport::MakeWindow<FormZephlon>({.random = FixedRandom(), .messageBoxes = true});
+        FormZephlon& w = *wWindow;
         action(&w,
                menu == u"&Original Game" ? QStringLiteral("&Puzzle Game") : QStringLiteral("&Original Game"))
             ->trigger();
@@ -194,7 +196,8 @@ class TestWebWiring : public QObject {
     void zephlonFailedBrowser() {
         FakeOpener desktop;
         desktop.ExitWith(QStringLiteral("3"));
-        FormZephlon w(nullptr, FixedRandom(), std::make_unique<frame::SilentCueBackend>());
+        auto wWindow = testsupport::MakeWindow<FormZephlon>({.random = FixedRandom(), .messageBoxes = true});
+        FormZephlon& w = *wWindow;
         w.show();
         action(&w, QStringLiteral("&Puzzle Game"))->trigger();
         action(&w, QStringLiteral("&Global Highscores..."))->trigger();
@@ -232,7 +235,8 @@ class TestWebWiring : public QObject {
     // question so that it takes clicks, stays open with its link after the question is answered No.
     void copyDialogOutlivesAQuestion() {
         web::SetUrlOpener([](const QUrl&) { return false; });
-        FormZephlon w(nullptr, FixedRandom(), std::make_unique<frame::SilentCueBackend>());
+        auto wWindow = testsupport::MakeWindow<FormZephlon>({.random = FixedRandom(), .messageBoxes = true});
+        FormZephlon& w = *wWindow;
         w.show();
         w.MenuOriginal->trigger();
         QTest::keyClick(&w, Qt::Key_Return);
@@ -274,7 +278,9 @@ class TestWebWiring : public QObject {
         const QImage image256 = dialogs::Image256().toImage();
         QVERIFY(!image256.isNull());
         {
-            FormZephlon w(nullptr, FixedRandom(), std::make_unique<frame::SilentCueBackend>());
+            auto wWindow =
+                testsupport::MakeWindow<FormZephlon>({.random = FixedRandom(), .messageBoxes = true});
+            FormZephlon& w = *wWindow;
             QImage shown;
             QTimer::singleShot(0, [&shown] {
                 QWidget* dialog = QApplication::activeModalWidget();
@@ -322,16 +328,16 @@ class TestWebWiring : public QObject {
                 prompt->reject();
             }
         });
-        const int16_t position = w.HighScores().OfferScore(500, 1, 3);
+        const int16_t position = w.Scores().OfferScore(500, 1, 3);
         QVERIFY(position > 0);
-        w.HighScores().Dialog().TextInput->setText(QStringLiteral("Ada"));
+        w.Scores().Dialog().TextInput->setText(QStringLiteral("Ada"));
         action(&w, QStringLiteral("&Clear Highscores"))->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(asked,
                  QStringList{QStringLiteral("Are you sure you want to clear the local highscore list?")});
-        QCOMPARE(w.HighScores().Table().Record(0, position).Name, QStringLiteral("Ada"));
+        QCOMPARE(w.Scores().Table().Record(0, position).Name, QStringLiteral("Ada"));
         QVERIFY(pages.isEmpty());
-        w.HighScores().Dialog().hide();
+        w.Scores().Dialog().hide();
     }
 
     void quadrelleRefusedUploadIsTold_data() {
@@ -382,10 +388,10 @@ class TestWebWiring : public QObject {
             box->accept();
         });
         watch.start(10);
-        QVERIFY(w.HighScores().OfferScore(500, 1, 3) > 0);
-        w.HighScores().Dialog().TextInput->setText(QStringLiteral("Ada"));
+        QVERIFY(w.Scores().OfferScore(500, 1, 3) > 0);
+        w.Scores().Dialog().TextInput->setText(QStringLiteral("Ada"));
         answerPrompt(true);
-        w.HighScores().Command1_Click();
+        w.Scores().Command1_Click();
         QCOMPARE(pages.size(), 1);
         QVERIFY2(pages[0].contains(QStringLiteral("UploadScores.asp?US=1&N1=Ada&S1=500&")),
                  qPrintable(pages[0]));
@@ -397,7 +403,7 @@ class TestWebWiring : public QObject {
         } else {
             QTRY_COMPARE(shown, QStringList{told});
         }
-        w.HighScores().Dialog().hide();
+        w.Scores().Dialog().hide();
     }
 
     void quadrelle() {

@@ -9,6 +9,7 @@
 #include "frame/soundcues.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "support/zephlonkit.h"
 #include "zephlon/formzephlon.h"
 
@@ -17,13 +18,7 @@ using namespace zephlon_test;
 namespace {
 
 std::unique_ptr<FormZephlon> MakeWindow() {
-    auto w = std::make_unique<FormZephlon>(nullptr, frame::RandomSource([] { return 0.9; }),
-                                           std::make_unique<frame::SilentCueBackend>());
-    w->SetAsker([](const QString&) {
-        qFatal("unexpected question");
-        return false;
-    });
-    return w;
+    return testsupport::MakeWindow<FormZephlon>({.random = frame::RandomSource([] { return 0.9; })});
 }
 
 // Colour of the middle of a board cell, clear of every pipe.
@@ -416,7 +411,7 @@ class TestFormZephlon : public QObject {
         e.AddScore(120);
         QStringList asked;
         bool answer = false;
-        w->SetAsker([&](const QString& q) {
+        w->SetAsker([&](const QString&, const QString& q) {
             asked << q;
             return answer;
         });

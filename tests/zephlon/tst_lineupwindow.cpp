@@ -11,6 +11,7 @@
 #include "frame/soundcues.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
+#include "support/windowfactory.h"
 #include "support/zephlonkit.h"
 #include "zephlon/formzephlon.h"
 
@@ -19,11 +20,10 @@ using zephlon_test::SetOption;
 
 namespace {
 
+// Every question is answered Yes.
 std::unique_ptr<FormZephlon> MakeWindow() {
-    auto w = std::make_unique<FormZephlon>(nullptr, boardpicture::SeededSource(11),
-                                           std::make_unique<frame::SilentCueBackend>());
-    w->SetAsker([](const QString&) { return true; });
-    return w;
+    return testsupport::MakeWindow<FormZephlon>({.random = boardpicture::SeededSource(11),
+                                                 .ask = [](const QString&, const QString&) { return true; }});
 }
 
 int RunUntil(ZephlonEngine& e, GameState state, int limit = 500) {
