@@ -275,7 +275,6 @@ void FormPlunko::InitGame() {
     m_scores->Load(store);
     for (int n = 1; n <= 10; ++n)
         MenuLevel[static_cast<size_t>(n - 1)]->setChecked(n == m_game.StartLevel());
-    m_game.SetState(GameState::Idle);
     m_game.ResetGame();
     m_game.ShowMessage(QString());
     ShowLines(0);
@@ -464,7 +463,7 @@ void FormPlunko::EraseRow(int16_t y) {
 
 void FormPlunko::PaintNextBlock() {
     const Pit& pit = Shown().pit();
-    vantorel::PaintNextBlock(*PictureStatusBar, pit.next, pit.nextColour, pit.nextEntryPosition.y,
+    vantorel::PaintNextBlock(*PictureStatusBar, pit.Next(), pit.NextColour(), pit.NextEntryPosition().y,
                              m_layout.cellSize, LabelNextHead->geometry().bottom() + 1,
                              LabelScoreHead->geometry().top());
 }

@@ -8,6 +8,13 @@ namespace vantorel {
 Game::Game(GameView& view, frame::SoundSink& sound, frame::RandomSource random)
     : m_view(view), m_sound(sound), m_pit(view, sound, std::move(random)) {}
 
+void Game::Arrange(const Arrangement& position) {
+    if (position.state) m_state = *position.state;
+    if (position.score) m_score = *position.score;
+    if (position.rows) m_rows = *position.rows;
+    if (position.rowsThisLanding) m_rowsThisLanding = *position.rowsThisLanding;
+}
+
 void Game::TimerHandler() {
     const frame::RecordedTick recorded(m_recorder);
     switch (m_state) {
@@ -35,10 +42,7 @@ void Game::Spawn() {
         m_firstPieceDue = false;
         m_pit.NextBlock();
     }
-    m_pit.fallingColour = m_pit.nextColour;
-    m_pit.fallingPosition = m_pit.nextEntryPosition;
-    m_pit.ResetFallingBlock();
-    m_pit.falling = m_pit.next;
+    m_pit.TakeNextBlock();
     m_pit.NextBlock();
     m_view.PaintNextBlock();
     if (m_pit.MoveFallingBlock()) return;
@@ -87,9 +91,7 @@ void Game::StepDown() {
         TimerHandler();
         return;
     }
-    m_pit.previousPosition = m_pit.fallingPosition;
-    ++m_pit.fallingPosition.y;
-    m_pit.MoveFallingBlock();
+    m_pit.LowerBy(1);
 }
 
 void Game::DropBlock() {
@@ -99,13 +101,11 @@ void Game::DropBlock() {
         TimerHandler();
         return;
     }
-    m_pit.previousPosition = m_pit.fallingPosition;
-    while (!m_pit.IsBlockedBelow()) {
-        ++m_pit.fallingPosition.y;
+    // A point for every row fallen, then one redraw from where the drop started to where it ends.
+    const int rows = m_pit.FreeRowsBelow();
+    for (int row = 0; row < rows; ++row)
         AddScore(1);
-    }
-    // One redraw from where the drop started to where it ends.
-    m_pit.MoveFallingBlock();
+    m_pit.LowerBy(rows);
 }
 
 void Game::EraseRow() {

@@ -115,9 +115,9 @@ Snapshot Snap(Program program, ProgramWindow& window) {
         case Program::Vantorel: {
             vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
             const vantorel::Pit& pit = g.pit();
-            s = {pit.fallingPosition.x,
-                 pit.fallingPosition.y,
-                 Bytes(pit.falling),
+            s = {pit.FallingPosition().x,
+                 pit.FallingPosition().y,
+                 Bytes(pit.Falling()),
                  g.Score(),
                  g.Paused(),
                  window.GameRunning(),
@@ -156,13 +156,9 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
             vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
             vantorel::Pit& pit = g.pit();
             pit.NextBlock();
-            pit.falling = pit.next;
-            pit.fallingColour = pit.nextColour;
-            pit.fallingPosition = {4, 6};
-            pit.previousPosition = {0, 0};
+            pit.ArrangeFalling({pit.Next(), pit.NextColour(), {4, 6}});
             pit.MoveFallingBlock();
-            g.SetState(vantorel::GameState::Falling);
-            g.SetScore(50);
+            g.Arrange({.state = vantorel::GameState::Falling, .score = 50});
             break;
         }
     }
@@ -641,8 +637,7 @@ class TestControls : public QObject {
         settings.bindings.Apply(set);
         w.Controls().SetSettings(settings);
         w.Start->trigger();
-        w.game().SetState(vantorel::GameState::Falling);
-        w.game().SetScore(50);
+        w.game().Arrange({.state = vantorel::GameState::Falling, .score = 50});
         QTest::keyClick(&w, Qt::Key_Return);
         QCOMPARE(asked.size(), questions);
         if (questions) QCOMPARE(asked[0], QStringLiteral("Are you sure you want to start a new game"));

@@ -90,7 +90,7 @@ Piece PieceOf(Program program, ProgramWindow& window) {
         }
         case Program::Vantorel: {
             auto& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
-            return {g.pit().fallingPosition.x, g.pit().fallingPosition.y,
+            return {g.pit().FallingPosition().x, g.pit().FallingPosition().y,
                     g.State() == vantorel::GameState::Falling};
         }
     }
@@ -120,12 +120,9 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
             vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.game();
             vantorel::Pit& pit = g.pit();
             pit.NextBlock();
-            pit.falling = pit.next;
-            pit.fallingColour = pit.nextColour;
-            pit.fallingPosition = {4, 6};
-            pit.previousPosition = {0, 0};
+            pit.ArrangeFalling({pit.Next(), pit.NextColour(), {4, 6}});
             pit.MoveFallingBlock();
-            g.SetState(vantorel::GameState::Falling);
+            g.Arrange({.state = vantorel::GameState::Falling});
             break;
         }
     }

@@ -43,7 +43,7 @@ class TestExitPathsVantorel : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
             // The game ends with 5000 points when the first piece finds the top rows full.
             w->Start->trigger();
-            w->game().SetScore(5000);
+            w->game().Arrange({.score = 5000});
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= vantorel::kColumns; ++x)
                     w->game().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);

@@ -165,7 +165,7 @@ class VantorelWindow : public ProgramWindow {
     // The first piece finds the top rows full.
     void FinishGame(int32_t score) override {
         w.Start->trigger();
-        w.game().SetScore(score);
+        w.game().Arrange({.score = score});
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= vantorel::kColumns; ++x)
                 w.game().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);
