@@ -91,8 +91,9 @@ bool Zephlon(const QDir& folder) {
                 return kPipe4 | kPipe16;
         }
     };
-    Fill({"..v....", "..+.h..", "V.xHvh.", "hv+.Vxv", "x+Hv+hH"}, kRows,
-         [&](int c, int r, char m) { w.Engine().SetCell(c, r, static_cast<int16_t>(kPresent | pipes(m))); });
+    Fill({"..v....", "..+.h..", "V.xHvh.", "hv+.Vxv", "x+Hv+hH"}, kRows, [&](int c, int r, char m) {
+        w.Engine().Arrange({.cells = {{c, r, kPresent | pipes(m)}}});
+    });
     w.Engine().RedrawBoard();
     w.Engine().PaintNextBlock();
     return Save(w, folder, QStringLiteral("zephlon"));

@@ -236,8 +236,8 @@ void FormZephlon::BuildControls() {
     TimerGameOver = m_session->GameOverTimer();
     TimerBlinkBlock = timer(QStringLiteral("TimerBlinkBlock"), 600);
     TimerLaserBomb = timer(QStringLiteral("TimerLaserBomb"), 100);
-    connect(TimerBlinkBlock, &QTimer::timeout, this, [this] { m_engine->TimerBlinkBlock_Timer(); });
-    connect(TimerLaserBomb, &QTimer::timeout, this, [this] { m_engine->TimerLaserBomb_Timer(); });
+    connect(TimerBlinkBlock, &QTimer::timeout, this, [this] { m_engine->BlinkTick(); });
+    connect(TimerLaserBomb, &QTimer::timeout, this, [this] { m_engine->BombMarkerTick(); });
 
     DescribeForAssistiveTechnology();
     ConnectMouse();

@@ -133,16 +133,18 @@ Snapshot Snap(Program program, ProgramWindow& window) {
 void PutFallingPiece(Program program, ProgramWindow& window) {
     // Zephlon's Start asks during a game: the last one is left first.
     if (program == Program::Zephlon)
-        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().SetState(zephlon::GameState::Stopped);
+        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().Arrange(
+            {.state = zephlon::GameState::Stopped});
     window.StartAction()->trigger();
     switch (program) {
         case Program::Zephlon: {
             zephlon::ZephlonEngine& e = static_cast<testsupport::ZephlonWindow&>(window).w.Engine();
             e.ShowMessage(QString(), 21);
-            e.SetState(zephlon::GameState::Falling);
-            e.SetFallingBlock(zephlon::kPresent | zephlon::kPipe2, 4, 3);
-            e.SetScore(50);
-            e.SetLevelStartScore(20);  // what a replay of the level goes back to
+            // A level-start score of 20: what a replay of the level goes back to.
+            e.Arrange({.state = zephlon::GameState::Falling,
+                       .falling = {{zephlon::kPresent | zephlon::kPipe2, 4, 3}},
+                       .score = 50,
+                       .levelStartScore = 20});
             break;
         }
         case Program::Quadrelle: {
@@ -520,7 +522,7 @@ class TestControls : public QObject {
         switch (program) {
             case Program::Zephlon: {
                 zephlon::ZephlonEngine& e = static_cast<testsupport::ZephlonWindow&>(*window).w.Engine();
-                e.SetCell(1, zephlon::kRows, zephlon::kPresent | zephlon::kPipe4);
+                e.Arrange({.cells = {{1, zephlon::kRows, zephlon::kPresent | zephlon::kPipe4}}});
                 e.RedrawBoard();
                 break;
             }

@@ -100,14 +100,15 @@ Piece PieceOf(Program program, ProgramWindow& window) {
 // A game under way with a piece falling in the middle of the pit, room on every side.
 void PutFallingPiece(Program program, ProgramWindow& window) {
     if (program == Program::Zephlon)
-        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().SetState(zephlon::GameState::Stopped);
+        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().Arrange(
+            {.state = zephlon::GameState::Stopped});
     window.StartAction()->trigger();
     switch (program) {
         case Program::Zephlon: {
             zephlon::ZephlonEngine& e = static_cast<testsupport::ZephlonWindow&>(window).w.Engine();
             e.ShowMessage(QString(), 21);
-            e.SetState(zephlon::GameState::Falling);
-            e.SetFallingBlock(zephlon::kPresent | zephlon::kPipe2, 4, 3);
+            e.Arrange({.state = zephlon::GameState::Falling,
+                       .falling = {{zephlon::kPresent | zephlon::kPipe2, 4, 3}}});
             break;
         }
         case Program::Quadrelle: {

@@ -88,7 +88,7 @@ class ZephlonWindow : public ProgramWindow {
     scores::HighScores& Scores() override { return w.Scores(); }
     void FinishGame(int32_t score) override {
         w.StartOriginal->trigger();
-        w.Engine().SetScore(score);
+        w.Engine().Arrange({.score = score});
         w.Engine().gameOver();
     }
     bool GameRunning() override { return w.Engine().Context().GameRunning(); }
