@@ -238,7 +238,6 @@ void FormPlunko::InitGame() {
     MenuLevel[static_cast<size_t>(m_options.StartLevel - 1)]->setChecked(true);
     AutoUpload->setChecked(m_options.AutoUpload);
 
-    m_engine->SetState(GameState::Idle);
     m_engine->ResetGame();
     ShowMessage(QString());
     m_session->RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));

@@ -106,7 +106,9 @@ bool Quadrelle(const QDir& folder) {
     if (!Show(w)) return false;
     w.Start_Click();
     Fill({"......4...", "5....444..", "55..33.7..", "5.1133777.", "22226611.7", "2.36661177", "3336.5557."},
-         quadrelle::kWellRows, [&](int x, int y, char m) { w.Game().SetCell(x, y, true, m - '0'); });
+         quadrelle::kWellRows, [&](int x, int y, char m) {
+             w.Game().Arrange({.cells = {{x, y, true, m - '0'}}});
+         });
     w.Game().RedrawBoard();
     for (int t = 0; t < 5; ++t)
         w.Timer1_Timer();  // the first piece comes in over the picture

@@ -149,8 +149,7 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
         }
         case Program::Quadrelle: {
             quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Game();
-            e.SetState(quadrelle::GameState::Falling);
-            e.SetFallingPiece(2, {4, 6});
+            e.Arrange({.state = quadrelle::GameState::Falling, .falling = {{2, {4, 6}}}});
             e.AddScore(50);
             break;
         }
@@ -528,7 +527,7 @@ class TestControls : public QObject {
             }
             case Program::Quadrelle: {
                 quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(*window).w.Game();
-                e.SetCell(1, quadrelle::kWellRows, true, 3);
+                e.Arrange({.cells = {{1, quadrelle::kWellRows, true, 3}}});
                 e.RedrawBoard();
                 break;
             }

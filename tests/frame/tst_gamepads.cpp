@@ -113,8 +113,7 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
         }
         case Program::Quadrelle: {
             quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Game();
-            e.SetState(quadrelle::GameState::Falling);
-            e.SetFallingPiece(2, {4, 6});
+            e.Arrange({.state = quadrelle::GameState::Falling, .falling = {{2, {4, 6}}}});
             break;
         }
         case Program::Vantorel: {

@@ -48,7 +48,7 @@ class TestExitPathsQuadrelle : public QObject {
             // The game ends with 5000 points when the next piece finds a square in its way.
             w->Start->trigger();
             w->Game().AddScore(5000);
-            w->Game().SetCell(5, 1, true, 3);
+            w->Game().Arrange({.cells = {{5, 1, true, 3}}});
             w->Timer1_Timer();
             QCOMPARE(w->Game().State(), quadrelle::GameState::Stopped);
             w->TimerGameOver_Timer();

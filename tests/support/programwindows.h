@@ -132,7 +132,7 @@ class QuadrelleWindow : public ProgramWindow {
     void FinishGame(int32_t score) override {
         w.Start->trigger();
         w.Game().AddScore(static_cast<int16_t>(score));
-        w.Game().SetCell(5, 1, true, 3);
+        w.Game().Arrange({.cells = {{5, 1, true, 3}}});
         w.Timer1_Timer();
         QCOMPARE(w.Game().State(), quadrelle::GameState::Stopped);
     }
