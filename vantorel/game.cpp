@@ -45,8 +45,11 @@ void Game::Spawn() {
     m_pit.TakeNextBlock();
     m_pit.NextBlock();
     m_view.PaintNextBlock();
-    if (m_pit.MoveFallingBlock()) return;
-    // The new piece has no room: the game is over. The clock keeps running; ticks now do nothing.
+    if (!m_pit.MoveFallingBlock()) GameOver();
+}
+
+// The new piece has no room. The clock keeps running; ticks now do nothing.
+void Game::GameOver() {
     m_state = GameState::Stopped;
     if (m_recorder) m_recorder->Finish();
     ShowMessage(tr("Game Over"));

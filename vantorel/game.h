@@ -136,6 +136,7 @@ class Game {
   private:
     bool AskNewGame();
     void Spawn();
+    void GameOver();
     void Landed();
     void RowsErased();
     // The clock's interval, remembered so that a resume starts the clock at the interval last set.
