@@ -72,7 +72,9 @@ int16_t Engine::IntervalForLevel(int16_t level) {
     return static_cast<int16_t>(ms);
 }
 
-void Engine::Arrange(const Arrangement& position) {
+bool Engine::Arrange(const Arrangement& position) {
+    for (const Cell& cell : position.cells)
+        if (!FrameCellInWell(cell.x, cell.y)) return false;
     if (position.state) m_state = *position.state;
     if (position.rows) m_rows = *position.rows;
     for (const Cell& cell : position.cells) {
@@ -86,6 +88,7 @@ void Engine::Arrange(const Arrangement& position) {
         m_fallingPos = piece.at;
         m_previousPos = piece.at;
     }
+    return true;
 }
 
 // ---- Pieces and moves ----

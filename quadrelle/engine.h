@@ -174,14 +174,15 @@ class Engine {
         std::optional<Matrix> squares{};
     };
     // What is given is put in place as it is: nothing is drawn and no rule runs, so a test or tool starts
-    // from exactly the position it describes.
+    // from exactly the position it describes. A cell outside the well and its hidden row arranges nothing
+    // at all and returns false.
     struct Arrangement {
         std::optional<GameState> state{};
         std::optional<int16_t> rows{};
         std::vector<Cell> cells{};
         std::optional<FallingPiece> falling{};
     };
-    void Arrange(const Arrangement& position);
+    bool Arrange(const Arrangement& position);
 
   private:
     void GameOver();

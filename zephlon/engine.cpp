@@ -219,7 +219,9 @@ void ZephlonEngine::SetBlockColour(int16_t colour) {
     m_options.blockColour = std::clamp<int16_t>(colour, 1, 5);
 }
 
-void ZephlonEngine::Arrange(const Arrangement& position) {
+bool ZephlonEngine::Arrange(const Arrangement& position) {
+    for (const CellValue& cell : position.cells)
+        if (!Grid::IsPlayCell(cell.column, cell.row)) return false;
     if (position.state) m_ctx.gameState = *position.state;
     if (position.board) m_ctx.board = *position.board;
     for (const CellValue& cell : position.cells)
@@ -239,6 +241,7 @@ void ZephlonEngine::Arrange(const Arrangement& position) {
         m_ctx.blinkRow = static_cast<int16_t>(position.blinkCell->row);
     }
     if (position.demoRunning) m_ctx.demoRunning = *position.demoRunning;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

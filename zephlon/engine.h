@@ -200,7 +200,8 @@ class ZephlonEngine {
         int row = 0;
     };
     // What is given is put in place as it is (the board first, then single cells): nothing is drawn and
-    // no rule runs, so a test or tool starts from exactly the position it describes.
+    // no rule runs, so a test or tool starts from exactly the position it describes. A cell outside the
+    // play cells arranges nothing at all and returns false.
     struct Arrangement {
         std::optional<GameState> state{};
         std::optional<Grid> board{};
@@ -214,7 +215,7 @@ class ZephlonEngine {
         std::optional<Place> blinkCell{};
         std::optional<bool> demoRunning{};
     };
-    void Arrange(const Arrangement& position);
+    bool Arrange(const Arrangement& position);
 
     // ---- recordings ----
     // Every game from its start is recorded into `recorder` (null: not recording). A trial copy of the

@@ -436,6 +436,27 @@ class TestQuadrelleEngine : public QObject {
         QCOMPARE(g.engine.Score(), 100);
     }
 
+    // A set-up with a cell off the well and its hidden row is refused whole: nothing changes.
+    void arrangementOffTheWellIsRefused_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("column 0") << 0 << 5;
+        QTest::newRow("column 11") << kWellColumns + 1 << 5;
+        QTest::newRow("above the hidden row") << 5 << -1;
+        QTest::newRow("below the well") << 5 << kWellRows + 1;
+    }
+    void arrangementOffTheWellIsRefused() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        Game g;
+        QVERIFY(!g.engine.Arrange(
+            {.state = GameState::Falling, .cells = {{1, kWellRows, true, 3}, {x, y, true, 3}}}));
+        QCOMPARE(g.engine.State(), GameState::Idle);
+        QVERIFY(!g.engine.Board(1, kWellRows));
+        QVERIFY(g.engine.Arrange({.cells = {{1, 0, true, 3}}}));
+        QVERIFY(g.engine.Board(1, 0));
+    }
+
     void enterStartsAtOnceWhenNoGameRuns() {
         Game g;
         g.engine.HandleKey(frame::kKeyEnter);

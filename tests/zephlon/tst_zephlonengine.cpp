@@ -171,6 +171,31 @@ class TestZephlonEngine : public QObject {
         QVERIFY(!rig.view.clockRunning);
     }
 
+    // A set-up with a cell off the play cells (the ring, or beyond it) is refused whole: nothing changes.
+    void arrangementOffTheBoardIsRefused_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::newRow("the ring's row 0") << 3 << 0;
+        QTest::newRow("the ring's column 8") << kColumns + 1 << 5;
+        QTest::newRow("below the pit") << 3 << kRows + 5;
+        QTest::newRow("negative") << -1 << 5;
+    }
+    void arrangementOffTheBoardIsRefused() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        Rig rig;
+        ZephlonEngine& e = rig.engine;
+        const GameContext before = e.Context();
+        QVERIFY(!e.Arrange({.state = GameState::Falling,
+                            .cells = {{1, kRows, kPresent | kPipe2}, {column, row, kPresent | kPipe4}},
+                            .score = 50}));
+        QCOMPARE(e.Context().board, before.board);
+        QCOMPARE(e.Context().gameState, before.gameState);
+        QCOMPARE(e.Context().score, before.score);
+        QVERIFY(e.Arrange({.cells = {{1, kRows, kPresent | kPipe2}}}));
+        QCOMPARE(e.Context().board(1, kRows), int16_t(kPresent | kPipe2));
+    }
+
     void intervals_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("level");
