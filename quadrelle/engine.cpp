@@ -72,16 +72,23 @@ int16_t Engine::IntervalForLevel(int16_t level) {
     return static_cast<int16_t>(ms);
 }
 
-void Engine::SetCell(int x, int y, bool occupied, int32_t colour) {
-    m_board[x][y] = occupied;
-    m_colour[x][y] = colour;
-}
-
-void Engine::SetFallingPiece(int k, Position at) {
-    m_falling = PieceMatrix(k);
-    m_fallingColour = PieceColour(k);
-    m_fallingPos = at;
-    m_previousPos = at;
+bool Engine::Arrange(const Arrangement& position) {
+    for (const Cell& cell : position.cells)
+        if (!FrameCellInWell(cell.x, cell.y)) return false;
+    if (position.state) m_state = *position.state;
+    if (position.rows) m_rows = *position.rows;
+    for (const Cell& cell : position.cells) {
+        m_board[cell.x][cell.y] = cell.occupied;
+        m_colour[cell.x][cell.y] = cell.colour;
+    }
+    if (position.falling) {
+        const FallingPiece& piece = *position.falling;
+        m_falling = piece.squares ? *piece.squares : PieceMatrix(piece.kind);
+        m_fallingColour = PieceColour(piece.kind);
+        m_fallingPos = piece.at;
+        m_previousPos = piece.at;
+    }
+    return true;
 }
 
 // ---- Pieces and moves ----

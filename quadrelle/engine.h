@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "frame/gamerecording.h"
 #include "frame/keycodes.h"
@@ -137,7 +138,6 @@ class Engine {
 
     // State, for the window and tests.
     GameState State() const { return m_state; }
-    void SetState(GameState s) { m_state = s; }
     bool Busy() const { return m_busy; }
     bool Paused() const { return m_paused; }
     void SetPausedFlag(bool p) { m_paused = p; }
@@ -146,7 +146,6 @@ class Engine {
     void SetBestScore(int32_t best) { m_bestScore = best; }
     int16_t Level() const { return m_level; }
     int16_t Rows() const { return m_rows; }
-    void SetRows(int16_t rows) { m_rows = rows; }
     int16_t StartLevel() const { return m_startLevel; }
     void SetStartLevel(int16_t level) { m_startLevel = level; }
     int16_t GameStartLevel() const { return m_gameStartLevel; }
@@ -154,16 +153,36 @@ class Engine {
 
     bool Board(int x, int y) const { return m_board[x][y]; }
     int32_t Colour(int x, int y) const { return m_colour[x][y]; }
-    void SetCell(int x, int y, bool occupied, int32_t colour);
     const Matrix& FallingMatrix() const { return m_falling; }
     const Matrix& NextMatrix() const { return m_next; }
     Position FallingPosition() const { return m_fallingPos; }
     int32_t FallingColour() const { return m_fallingColour; }
     int32_t NextColour() const { return m_nextColour; }
     Position NextEntry() const { return m_nextEntry; }
-    // Puts piece k at a position as the falling piece (tests and set-ups), without drawing.
-    void SetFallingPiece(int k, Position at);
-    void SetFallingMatrix(const Matrix& m) { m_falling = m; }
+
+    // ---- a set-up position, for tests and tools ----
+    struct Cell {
+        int x = 0;
+        int y = 0;
+        bool occupied = false;
+        int32_t colour = 0;
+    };
+    // Piece `kind` (0 to 6) at `at`; `squares`, when given, stand for its shape (a turned piece).
+    struct FallingPiece {
+        int kind = 0;
+        Position at{};
+        std::optional<Matrix> squares{};
+    };
+    // What is given is put in place as it is: nothing is drawn and no rule runs, so a test or tool starts
+    // from exactly the position it describes. A cell outside the well and its hidden row arranges nothing
+    // at all and returns false.
+    struct Arrangement {
+        std::optional<GameState> state{};
+        std::optional<int16_t> rows{};
+        std::vector<Cell> cells{};
+        std::optional<FallingPiece> falling{};
+    };
+    bool Arrange(const Arrangement& position);
 
   private:
     void GameOver();

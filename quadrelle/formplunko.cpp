@@ -215,7 +215,6 @@ void FormPlunko::InitGame() {
     CheckLevelMenu(m_options.StartLevel);
     AutoUpload->setChecked(m_options.AutoUpload);
 
-    m_engine->SetState(GameState::Idle);
     m_engine->ResetGame();
     ShowMessage(QString());
     Session().RestoreWindow(m_options, QSize(kDesignWidth, kDesignHeight));

@@ -99,8 +99,9 @@ bool Zephlon(const QDir& folder) {
                 return kPipe4 | kPipe16;
         }
     };
-    Fill({"..v....", "..+.h..", "V.xHvh.", "hv+.Vxv", "x+Hv+hH"}, kRows,
-         [&](int c, int r, char m) { w.Engine().SetCell(c, r, static_cast<int16_t>(kPresent | pipes(m))); });
+    Fill({"..v....", "..+.h..", "V.xHvh.", "hv+.Vxv", "x+Hv+hH"}, kRows, [&](int c, int r, char m) {
+        w.Engine().Arrange({.cells = {{c, r, kPresent | pipes(m)}}});
+    });
     w.Engine().RedrawBoard();
     w.Engine().PaintNextBlock();
     return Save(w, folder, QStringLiteral("zephlon"));
@@ -111,7 +112,9 @@ bool Quadrelle(const QDir& folder) {
     if (!Show(w)) return false;
     w.Start_Click();
     Fill({"......4...", "5....444..", "55..33.7..", "5.1133777.", "22226611.7", "2.36661177", "3336.5557."},
-         quadrelle::kWellRows, [&](int x, int y, char m) { w.Engine().SetCell(x, y, true, m - '0'); });
+         quadrelle::kWellRows, [&](int x, int y, char m) {
+             w.Engine().Arrange({.cells = {{x, y, true, m - '0'}}});
+         });
     w.Engine().RedrawBoard();
     for (int t = 0; t < 5; ++t)
         w.Timer1_Timer();  // the first piece comes in over the picture

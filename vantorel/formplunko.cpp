@@ -237,7 +237,6 @@ void FormPlunko::InitGame() {
     ApplyControls();
     Scores().Load(store);
     CheckLevelMenu(m_game.StartLevel());
-    m_game.SetState(GameState::Idle);
     m_game.ResetGame();
     m_game.ShowMessage(QString());
     ShowLines(0);
@@ -369,7 +368,7 @@ void FormPlunko::EraseRow(int16_t y) {
 
 void FormPlunko::PaintNextBlock() {
     const Pit& pit = Shown().pit();
-    vantorel::PaintNextBlock(*PictureStatusBar, pit.next, pit.nextColour, pit.nextEntryPosition.y,
+    vantorel::PaintNextBlock(*PictureStatusBar, pit.Next(), pit.NextColour(), pit.NextEntryPosition().y,
                              m_layout.cellSize, LabelNextHead->geometry().bottom() + 1,
                              LabelScoreHead->geometry().top());
 }

@@ -8,6 +8,13 @@ namespace vantorel {
 Game::Game(GameView& view, frame::SoundSink& sound, frame::RandomSource random)
     : m_view(view), m_sound(sound), m_pit(view, sound, std::move(random)) {}
 
+void Game::Arrange(const Arrangement& position) {
+    if (position.state) m_state = *position.state;
+    if (position.score) m_score = *position.score;
+    if (position.rows) m_rows = *position.rows;
+    if (position.rowsThisLanding) m_rowsThisLanding = *position.rowsThisLanding;
+}
+
 void Game::TimerHandler() {
     const frame::RecordedTick recorded(m_recorder);
     switch (m_state) {
@@ -35,14 +42,14 @@ void Game::Spawn() {
         m_firstPieceDue = false;
         m_pit.NextBlock();
     }
-    m_pit.fallingColour = m_pit.nextColour;
-    m_pit.fallingPosition = m_pit.nextEntryPosition;
-    m_pit.ResetFallingBlock();
-    m_pit.falling = m_pit.next;
+    m_pit.TakeNextBlock();
     m_pit.NextBlock();
     m_view.PaintNextBlock();
-    if (m_pit.MoveFallingBlock()) return;
-    // The new piece has no room: the game is over. The clock keeps running; ticks now do nothing.
+    if (!m_pit.MoveFallingBlock()) GameOver();
+}
+
+// The new piece has no room. The clock keeps running; ticks now do nothing.
+void Game::GameOver() {
     m_state = GameState::Stopped;
     if (m_recorder) m_recorder->Finish();
     ShowMessage(tr("Game Over"));
@@ -87,9 +94,7 @@ void Game::StepDown() {
         TimerHandler();
         return;
     }
-    m_pit.previousPosition = m_pit.fallingPosition;
-    ++m_pit.fallingPosition.y;
-    m_pit.MoveFallingBlock();
+    m_pit.LowerBy(1);
 }
 
 void Game::DropBlock() {
@@ -99,13 +104,11 @@ void Game::DropBlock() {
         TimerHandler();
         return;
     }
-    m_pit.previousPosition = m_pit.fallingPosition;
-    while (!m_pit.IsBlockedBelow()) {
-        ++m_pit.fallingPosition.y;
+    // A point for every row fallen, then one redraw from where the drop started to where it ends.
+    const int rows = m_pit.FreeRowsBelow();
+    for (int row = 0; row < rows; ++row)
         AddScore(1);
-    }
-    // One redraw from where the drop started to where it ends.
-    m_pit.MoveFallingBlock();
+    m_pit.LowerBy(rows);
 }
 
 void Game::EraseRow() {

@@ -108,11 +108,15 @@ class Game {
     void SetStartLevel(int16_t level) { m_startLevel = level; }
     // The paused flag alone: the clock, the menu and the message stay as they are.
     void SetPausedFlag(bool paused) { m_paused = paused; }
-    // Set-ups for tests and start-up.
-    void SetState(GameState state) { m_state = state; }
-    void SetScore(int32_t score) { m_score = score; }
-    void SetRows(int16_t rows) { m_rows = rows; }
-    void SetRowsThisLanding(int16_t rows) { m_rowsThisLanding = rows; }
+    // A position to start from, for tests and tools: what is given is put in place as it is, nothing is
+    // drawn and no rule runs (the pit's cells and falling piece are arranged on the pit).
+    struct Arrangement {
+        std::optional<GameState> state{};
+        std::optional<int32_t> score{};
+        std::optional<int16_t> rows{};
+        std::optional<int16_t> rowsThisLanding{};
+    };
+    void Arrange(const Arrangement& position);
 
     // Every game from its start is recorded into `recorder` (null: not recording). A trial copy of the
     // game must be given null before it plays, or its moves are recorded too.
@@ -132,6 +136,7 @@ class Game {
   private:
     bool AskNewGame();
     void Spawn();
+    void GameOver();
     void Landed();
     void RowsErased();
     // The clock's interval, remembered so that a resume starts the clock at the interval last set.

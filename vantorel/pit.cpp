@@ -89,25 +89,55 @@ int32_t Pit::MixColours(int32_t p, int32_t q) {
 
 void Pit::NextBlock() {
     const int n = Draw(m_random, 3) + 1;
-    nextColour = n == 1 ? kRed : (n == 2 ? kYellow : kBlue);
+    m_nextColour = n == 1 ? kRed : (n == 2 ? kYellow : kBlue);
     const Shape& shape = kShapes[static_cast<size_t>(Draw(m_random, 8))];
     const auto& kinds = kKinds[static_cast<size_t>(Draw(m_random, 4))];
-    next = Matrix{};
-    next[shape.first.i][shape.first.j] = kinds[0];
-    next[shape.middle.i][shape.middle.j] = kinds[1];
-    next[shape.last.i][shape.last.j] = kinds[2];
-    nextEntryPosition = {5, shape.entryRow};
+    m_next = Matrix{};
+    m_next[shape.first.i][shape.first.j] = kinds[0];
+    m_next[shape.middle.i][shape.middle.j] = kinds[1];
+    m_next[shape.last.i][shape.last.j] = kinds[2];
+    m_nextEntryPosition = {5, shape.entryRow};
+}
+
+void Pit::TakeNextBlock() {
+    m_fallingColour = m_nextColour;
+    m_fallingPosition = m_nextEntryPosition;
+    ResetFallingBlock();
+    m_falling = m_next;
+}
+
+void Pit::ArrangeFalling(const FallingBlock& block) {
+    m_falling = block.squares;
+    m_fallingColour = block.colour;
+    m_fallingPosition = block.at;
+    m_previousPosition = {0, 0};
+}
+
+bool Pit::LowerBy(int rows) {
+    m_previousPosition = m_fallingPosition;
+    m_fallingPosition.y = static_cast<int16_t>(m_fallingPosition.y + rows);
+    return MoveFallingBlock();
+}
+
+int Pit::FreeRowsBelow() const {
+    Position at = m_fallingPosition;
+    int rows = 0;
+    while (!IsBlockedBelowAt(at)) {
+        ++at.y;
+        ++rows;
+    }
+    return rows;
 }
 
 void Pit::ResetFallingBlock() {
-    falling = Matrix{};
-    previousPosition = {0, 0};
+    m_falling = Matrix{};
+    m_previousPosition = {0, 0};
     MoveFallingBlock();
 }
 
 bool Pit::MoveFallingBlock() {
-    const int px = fallingPosition.x, py = fallingPosition.y;
-    const int ox = previousPosition.x, oy = previousPosition.y;
+    const int px = m_fallingPosition.x, py = m_fallingPosition.y;
+    const int ox = m_previousPosition.x, oy = m_previousPosition.y;
     // Erase the piece where it stood; a transparent part it covered shows again unmixed.
     if (ox > 0 && oy > 0) {
         for (int i = 1; i <= 3; ++i) {
@@ -124,21 +154,21 @@ bool Pit::MoveFallingBlock() {
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
             const int x = px + i - 2, y = py + j - 2;
-            const int16_t k = falling[i][j];
+            const int16_t k = m_falling[i][j];
             if (k == kSolid) {
                 if (y > kRows || !InPitColumns(x)) continue;
                 if (KindAt(x, y) != kEmpty) return false;
-                m_view.DrawCell(x, y, fallingColour);
+                m_view.DrawCell(x, y, m_fallingColour);
             } else if (k == kTransparent) {
                 if (y > kRows || KindAt(x, y) == kSolid) return false;
                 if (!InPitColumns(x)) continue;
                 if (KindAt(x, y) == kEmpty) {
-                    m_view.DrawCell(x, y, fallingColour + 1);
+                    m_view.DrawCell(x, y, m_fallingColour + 1);
                 } else {
                     // Shown solid in the mixed colour while it lies there; made permanent only by
                     // PlaceBlock.
                     mixed = true;
-                    m_view.DrawCell(x, y, MixColours(ColourAt(x, y), fallingColour));
+                    m_view.DrawCell(x, y, MixColours(ColourAt(x, y), m_fallingColour));
                 }
             } else if (y <= kRows && InPitColumns(x) && KindAt(x, y) == kEmpty) {
                 m_view.DrawCell(x, y, kNoColour);
@@ -154,14 +184,18 @@ bool Pit::MoveFallingBlock() {
 }
 
 bool Pit::IsBlockedBelow() const {
-    const int px = fallingPosition.x, py = fallingPosition.y;
+    return IsBlockedBelowAt(m_fallingPosition);
+}
+
+bool Pit::IsBlockedBelowAt(Position at) const {
+    const int px = at.x, py = at.y;
     if (py > kRows) return true;
     // The floor: the piece rests when its lowest square is on the last row.
-    bool blocked = RowEmpty(falling, 3) ? py == kRows : py == kRows - 1;
+    bool blocked = RowEmpty(m_falling, 3) ? py == kRows : py == kRows - 1;
     auto test = [&](int j, int belowRow) {
         for (int i = 1; i <= 3; ++i) {
             const int x = px + i - 2;
-            if (InPitColumns(x) && IsBlockedBy(falling[i][j], KindAt(x, belowRow))) blocked = true;
+            if (InPitColumns(x) && IsBlockedBy(m_falling[i][j], KindAt(x, belowRow))) blocked = true;
         }
     };
     if (py + 2 <= kRows) test(3, py + 2);
@@ -171,8 +205,8 @@ bool Pit::IsBlockedBelow() const {
 }
 
 bool Pit::IsBlockedLeft() const {
-    const int px = fallingPosition.x, py = fallingPosition.y;
-    if (ColumnEmpty(falling, 1) ? px == 1 : px == 2) return true;
+    const int px = m_fallingPosition.x, py = m_fallingPosition.y;
+    if (ColumnEmpty(m_falling, 1) ? px == 1 : px == 2) return true;
     for (int i = 1; i <= 3; ++i) {
         const int x = px + i - 3;
         if (x < 1) continue;
@@ -180,25 +214,25 @@ bool Pit::IsBlockedLeft() const {
             const int y = py + j - 2;
             // The hidden row and anything below the floor are not tested sideways.
             if (y < 1 || y > kRows) continue;
-            if (IsBlockedBy(falling[i][j], KindAt(x, y))) return true;
+            if (IsBlockedBy(m_falling[i][j], KindAt(x, y))) return true;
         }
     }
     return false;
 }
 
 bool Pit::IsBlockedRight() const {
-    const int px = fallingPosition.x, py = fallingPosition.y;
+    const int px = m_fallingPosition.x, py = m_fallingPosition.y;
     if (py > kRows) return true;
-    if (ColumnEmpty(falling, 3) ? px == kColumns : px == kColumns - 1) return true;
+    if (ColumnEmpty(m_falling, 3) ? px == kColumns : px == kColumns - 1) return true;
     // A square below the middle would lie below the floor (this refuses turns on the last row).
-    if (py == kRows && falling[2][3] != 0) return true;
+    if (py == kRows && m_falling[2][3] != 0) return true;
     for (int i = 3; i >= 1; --i) {
         const int x = px + i - 1;
         if (x > kColumns) continue;
         for (int j = 1; j <= 3; ++j) {
             const int y = py + j - 2;
             if (y < 1 || y > kRows) continue;
-            if (IsBlockedBy(falling[i][j], KindAt(x, y))) return true;
+            if (IsBlockedBy(m_falling[i][j], KindAt(x, y))) return true;
         }
     }
     return false;
@@ -207,12 +241,12 @@ bool Pit::IsBlockedRight() const {
 // The sideways tests leave the hidden row out, so a square of the piece that lies in it could slide onto a
 // square kept there and the piece would overlap it; such a move is refused.
 bool Pit::HiddenRowBlocks(int dx) const {
-    const int px = fallingPosition.x, py = fallingPosition.y;
+    const int px = m_fallingPosition.x, py = m_fallingPosition.y;
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
             const int x = px + i - 2 + dx;
-            if (falling[i][j] == 0 || py + j - 2 != 0 || x < 1 || x > kColumns) continue;
-            if (IsBlockedBy(falling[i][j], KindAt(x, 0))) return true;
+            if (m_falling[i][j] == 0 || py + j - 2 != 0 || x < 1 || x > kColumns) continue;
+            if (IsBlockedBy(m_falling[i][j], KindAt(x, 0))) return true;
         }
     }
     return false;
@@ -220,58 +254,58 @@ bool Pit::HiddenRowBlocks(int dx) const {
 
 void Pit::MoveLeft() {
     if (IsBlockedLeft() || HiddenRowBlocks(-1)) return;
-    previousPosition = fallingPosition;
-    --fallingPosition.x;
+    m_previousPosition = m_fallingPosition;
+    --m_fallingPosition.x;
     MoveFallingBlock();
 }
 
 void Pit::MoveRight() {
     if (IsBlockedRight() || HiddenRowBlocks(1)) return;
-    previousPosition = fallingPosition;
-    ++fallingPosition.x;
+    m_previousPosition = m_fallingPosition;
+    ++m_fallingPosition.x;
     MoveFallingBlock();
 }
 
 void Pit::RotateBlock() {
-    const Matrix saved = falling;
-    const int px = fallingPosition.x;
+    const Matrix saved = m_falling;
+    const int px = m_fallingPosition.x;
     // A square that would turn into column 0 or 9 refuses the turn before anything is tested.
     if (saved[2][3] != 0 && px == 1) return;
     if (saved[2][1] != 0 && px == kColumns) return;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
-            falling[i][j] = saved[j][4 - i];
+            m_falling[i][j] = saved[j][4 - i];
     // A right-move test from one column to the left tests the turned piece at its own position.
-    --fallingPosition.x;
+    --m_fallingPosition.x;
     bool blocked = IsBlockedRight();
-    ++fallingPosition.x;
+    ++m_fallingPosition.x;
     // The sideways test skips the hidden row; a part stored there must refuse the turn too, or the
     // piece would be half drawn over it.
     for (int i = 1; i <= 3 && !blocked; ++i) {
-        const int x = px + i - 2, y = fallingPosition.y - 1;
-        if (y == 0 && IsBlockedBy(falling[i][1], KindAt(x, y))) blocked = true;
+        const int x = px + i - 2, y = m_fallingPosition.y - 1;
+        if (y == 0 && IsBlockedBy(m_falling[i][1], KindAt(x, y))) blocked = true;
     }
     if (blocked) {
-        falling = saved;
+        m_falling = saved;
         return;
     }
     // Erase the frame where the piece stands, so a part that an old square showed mixed is shown
     // unmixed again when the turned piece no longer covers it.
-    previousPosition = fallingPosition;
+    m_previousPosition = m_fallingPosition;
     MoveFallingBlock();
 }
 
 void Pit::PlaceBlock() {
-    const int px = fallingPosition.x, py = fallingPosition.y;
+    const int px = m_fallingPosition.x, py = m_fallingPosition.y;
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
             const int x = px + i - 2, y = py + j - 2;
             if (y > kRows || !InPitColumns(x) || y < 0) continue;
             const int16_t here = KindAt(x, y);
             if (here == kEmpty) {
-                SetCell(x, y, falling[i][j], fallingColour);
-            } else if (falling[i][j] == kTransparent && here == kTransparent) {
-                SetCell(x, y, kSolid, MixColours(ColourAt(x, y), fallingColour));
+                SetCell(x, y, m_falling[i][j], m_fallingColour);
+            } else if (m_falling[i][j] == kTransparent && here == kTransparent) {
+                SetCell(x, y, kSolid, MixColours(ColourAt(x, y), m_fallingColour));
             }
         }
     }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "frame/random.h"
@@ -51,9 +50,6 @@ class PitView {
     virtual void DrawCell(int16_t x, int16_t y, int32_t colour) = 0;
 };
 
-// Uniform random numbers in [0, 1).
-using RandomSource = std::function<double()>;
-
 // The pit's kind and colour grids and the falling and next piece, with the moves that test, mix and
 // place them.
 class Pit {
@@ -72,8 +68,15 @@ class Pit {
     static int32_t MixColours(int32_t p, int32_t q);
 
     void NextBlock();
+    // The next piece becomes the falling piece at its entry position (drawn there by MoveFallingBlock).
+    void TakeNextBlock();
     void ResetFallingBlock();
     bool MoveFallingBlock();
+    // Moves the falling piece `rows` rows down and redraws it once, from where it stood to where it
+    // lands; the caller has tested the rows free (IsBlockedBelow, FreeRowsBelow).
+    bool LowerBy(int rows);
+    // The rows the falling piece can sink before it is blocked below.
+    int FreeRowsBelow() const;
     bool IsBlockedBelow() const;
     bool IsBlockedLeft() const;
     bool IsBlockedRight() const;
@@ -96,17 +99,31 @@ class Pit {
     const frame::RandomSource& Random() const { return m_random; }
     void SetRandom(frame::RandomSource random) { m_random = std::move(random); }
 
-    Matrix falling{};
-    Matrix next{};
-    Position fallingPosition;
-    Position previousPosition;
-    Position nextEntryPosition;
-    int32_t fallingColour = kYellow;
-    int32_t nextColour = kYellow;
+    // The falling piece, its colour and position (square (2, 2) of the frame lies on it), and where it
+    // was last drawn ({0, 0}: nowhere yet).
+    const Matrix& Falling() const { return m_falling; }
+    int32_t FallingColour() const { return m_fallingColour; }
+    Position FallingPosition() const { return m_fallingPosition; }
+    Position PreviousPosition() const { return m_previousPosition; }
+    // The next piece, its colour and the position it will enter at.
+    const Matrix& Next() const { return m_next; }
+    int32_t NextColour() const { return m_nextColour; }
+    Position NextEntryPosition() const { return m_nextEntryPosition; }
+
+    // A prepared falling piece, for tests and tools that start from a set-up position.
+    struct FallingBlock {
+        Matrix squares{};
+        int32_t colour = kYellow;
+        Position at;
+    };
+    // Puts the piece in as the falling piece, not yet drawn.
+    void ArrangeFalling(const FallingBlock& block);
 
   private:
     static constexpr int kGridColumns = kColumns + 1;
     static constexpr int kGridRows = kRows + 1;
+    // IsBlockedBelow for the falling piece standing at `at`.
+    bool IsBlockedBelowAt(Position at) const;
     static bool InStorage(int x, int y) { return x >= 0 && x < kGridColumns && y >= 0 && y < kGridRows; }
     static size_t Index(int x, int y) { return static_cast<size_t>(x + kGridColumns * y); }
 
@@ -115,6 +132,13 @@ class Pit {
     frame::RandomSource m_random;
     std::array<int16_t, kGridColumns * kGridRows> m_kind{};
     std::array<int32_t, kGridColumns * kGridRows> m_colour{};
+    Matrix m_falling{};
+    Matrix m_next{};
+    Position m_fallingPosition;
+    Position m_previousPosition;
+    Position m_nextEntryPosition;
+    int32_t m_fallingColour = kYellow;
+    int32_t m_nextColour = kYellow;
 };
 
 }  // namespace vantorel

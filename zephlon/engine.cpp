@@ -219,15 +219,29 @@ void ZephlonEngine::SetBlockColour(int16_t colour) {
     m_options.blockColour = std::clamp<int16_t>(colour, 1, 5);
 }
 
-void ZephlonEngine::SetFallingBlock(int16_t value, int16_t column, int16_t row) {
-    m_ctx.fallingValue = value;
-    m_ctx.column = column;
-    m_ctx.row = row;
-}
-
-void ZephlonEngine::SetBlinkCell(int16_t column, int16_t row) {
-    m_ctx.blinkColumn = column;
-    m_ctx.blinkRow = row;
+bool ZephlonEngine::Arrange(const Arrangement& position) {
+    for (const CellValue& cell : position.cells)
+        if (!Grid::IsPlayCell(cell.column, cell.row)) return false;
+    if (position.state) m_ctx.gameState = *position.state;
+    if (position.board) m_ctx.board = *position.board;
+    for (const CellValue& cell : position.cells)
+        m_ctx.board(cell.column, cell.row) = static_cast<int16_t>(cell.value);
+    if (position.falling) {
+        m_ctx.fallingValue = static_cast<int16_t>(position.falling->value);
+        m_ctx.column = static_cast<int16_t>(position.falling->column);
+        m_ctx.row = static_cast<int16_t>(position.falling->row);
+    }
+    if (position.level) m_ctx.level = *position.level;
+    if (position.score) m_ctx.score = *position.score;
+    if (position.gameStartLevel) m_ctx.gameStartLevel = *position.gameStartLevel;
+    if (position.levelStartScore) m_ctx.levelStartScore = *position.levelStartScore;
+    if (position.blocksCounter) m_ctx.blocksCounter = *position.blocksCounter;
+    if (position.blinkCell) {
+        m_ctx.blinkColumn = static_cast<int16_t>(position.blinkCell->column);
+        m_ctx.blinkRow = static_cast<int16_t>(position.blinkCell->row);
+    }
+    if (position.demoRunning) m_ctx.demoRunning = *position.demoRunning;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -490,12 +504,12 @@ void ZephlonEngine::TimerHandler() {
     }
 }
 
-void ZephlonEngine::TimerBlinkBlock_Timer() {
+void ZephlonEngine::BlinkTick() {
     const frame::RecordedScope recorded(m_recorder, frame::InputKind::BlinkTimer);
     SetBlinkBlockVisible(!(m_ctx.blinkBlockVisible || m_ctx.blinkSuppress));
 }
 
-void ZephlonEngine::TimerLaserBomb_Timer() {
+void ZephlonEngine::BombMarkerTick() {
     const frame::RecordedScope recorded(m_recorder, frame::InputKind::BombTimer);
     if (m_ctx.laserBombFlag) {
         m_ctx.laserBombFlag = false;

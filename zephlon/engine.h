@@ -157,8 +157,10 @@ class ZephlonEngine {
     void StopOldTimer();
     int16_t ComputedInterval() const;
     void TimerHandler();
-    void TimerBlinkBlock_Timer();
-    void TimerLaserBomb_Timer();
+    // The blink clock's tick (600 ms): the puzzle's blinking block shows or hides.
+    void BlinkTick();
+    // The bomb clock's tick (100 ms): the marker over a falling laser bomb flashes.
+    void BombMarkerTick();
 
     // ---- board and falling block ----
     void NextBlock(bool allowBomb);
@@ -182,18 +184,38 @@ class ZephlonEngine {
     // Gravity; true when a block moved.
     bool Pack();
 
-    // ---- set-ups for tests and tools ----
-    void SetState(GameState state) { m_ctx.gameState = state; }
-    void SetBoard(const Grid& board) { m_ctx.board = board; }
-    void SetCell(int column, int row, int16_t value) { m_ctx.board(column, row) = value; }
-    void SetFallingBlock(int16_t value, int16_t column, int16_t row);
-    void SetLevel(int16_t level) { m_ctx.level = level; }
-    void SetScore(int32_t score) { m_ctx.score = score; }
-    void SetGameStartLevel(int16_t level) { m_ctx.gameStartLevel = level; }
-    void SetLevelStartScore(int32_t score) { m_ctx.levelStartScore = score; }
-    void SetBlocksCounter(int16_t blocks) { m_ctx.blocksCounter = blocks; }
-    void SetBlinkCell(int16_t column, int16_t row);
-    void SetDemoRunning(bool running) { m_ctx.demoRunning = running; }
+    // ---- a set-up position, for tests and tools ----
+    struct Place {
+        int column = 0;
+        int row = 0;
+    };
+    struct CellValue {
+        int column = 0;
+        int row = 0;
+        int value = 0;
+    };
+    struct FallingBlock {
+        int value = 0;
+        int column = 0;
+        int row = 0;
+    };
+    // What is given is put in place as it is (the board first, then single cells): nothing is drawn and
+    // no rule runs, so a test or tool starts from exactly the position it describes. A cell outside the
+    // play cells arranges nothing at all and returns false.
+    struct Arrangement {
+        std::optional<GameState> state{};
+        std::optional<Grid> board{};
+        std::vector<CellValue> cells{};
+        std::optional<FallingBlock> falling{};
+        std::optional<int16_t> level{};
+        std::optional<int32_t> score{};
+        std::optional<int16_t> gameStartLevel{};
+        std::optional<int32_t> levelStartScore{};
+        std::optional<int16_t> blocksCounter{};
+        std::optional<Place> blinkCell{};
+        std::optional<bool> demoRunning{};
+    };
+    bool Arrange(const Arrangement& position);
 
     // ---- recordings ----
     // Every game from its start is recorded into `recorder` (null: not recording). A trial copy of the

@@ -227,8 +227,8 @@ void FormZephlon::BuildControls() {
     // Zephlon's.
     TimerBlinkBlock = timer(QStringLiteral("TimerBlinkBlock"), 600);
     TimerLaserBomb = timer(QStringLiteral("TimerLaserBomb"), 100);
-    connect(TimerBlinkBlock, &QTimer::timeout, this, [this] { m_engine->TimerBlinkBlock_Timer(); });
-    connect(TimerLaserBomb, &QTimer::timeout, this, [this] { m_engine->TimerLaserBomb_Timer(); });
+    connect(TimerBlinkBlock, &QTimer::timeout, this, [this] { m_engine->BlinkTick(); });
+    connect(TimerLaserBomb, &QTimer::timeout, this, [this] { m_engine->BombMarkerTick(); });
 
     DescribeForAssistiveTechnology();
     ConnectMouse();

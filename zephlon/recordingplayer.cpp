@@ -121,10 +121,10 @@ void RecordingPlayer::Apply(const frame::RecordedInput& input) {
             m_engine.SetPaused(a != 0);
             return;
         case InputKind::BlinkTimer:
-            m_engine.TimerBlinkBlock_Timer();
+            m_engine.BlinkTick();
             return;
         case InputKind::BombTimer:
-            m_engine.TimerLaserBomb_Timer();
+            m_engine.BombMarkerTick();
             return;
         case InputKind::ReplayLevel:
             m_engine.ReplayLevel();

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         if (line == "erase") {
             w.Start->trigger();
             for (int x = 1; x <= quadrelle::kWellColumns; ++x)
-                w.Engine().SetCell(x, quadrelle::kWellRows, true, 3);
+                w.Engine().Arrange({.cells = {{x, quadrelle::kWellRows, true, 3}}});
             for (int tick = 0; tick < 200 && w.Engine().Score() < 100; ++tick)
                 w.Timer1_Timer();
             std::printf("erased %d\n", w.Engine().Score());

@@ -115,9 +115,9 @@ Snapshot Snap(Program program, ProgramWindow& window) {
         case Program::Vantorel: {
             vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             const vantorel::Pit& pit = g.pit();
-            s = {pit.fallingPosition.x,
-                 pit.fallingPosition.y,
-                 Bytes(pit.falling),
+            s = {pit.FallingPosition().x,
+                 pit.FallingPosition().y,
+                 Bytes(pit.Falling()),
                  g.Score(),
                  g.Paused(),
                  window.GameRunning(),
@@ -133,22 +133,23 @@ Snapshot Snap(Program program, ProgramWindow& window) {
 void PutFallingPiece(Program program, ProgramWindow& window) {
     // Zephlon's Start asks during a game: the last one is left first.
     if (program == Program::Zephlon)
-        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().SetState(zephlon::GameState::Stopped);
+        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().Arrange(
+            {.state = zephlon::GameState::Stopped});
     window.StartAction()->trigger();
     switch (program) {
         case Program::Zephlon: {
             zephlon::ZephlonEngine& e = static_cast<testsupport::ZephlonWindow&>(window).w.Engine();
             e.ShowMessage(QString(), 21);
-            e.SetState(zephlon::GameState::Falling);
-            e.SetFallingBlock(zephlon::kPresent | zephlon::kPipe2, 4, 3);
-            e.SetScore(50);
-            e.SetLevelStartScore(20);  // what a replay of the level goes back to
+            // A level-start score of 20: what a replay of the level goes back to.
+            e.Arrange({.state = zephlon::GameState::Falling,
+                       .falling = {{zephlon::kPresent | zephlon::kPipe2, 4, 3}},
+                       .score = 50,
+                       .levelStartScore = 20});
             break;
         }
         case Program::Quadrelle: {
             quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Engine();
-            e.SetState(quadrelle::GameState::Falling);
-            e.SetFallingPiece(2, {4, 6});
+            e.Arrange({.state = quadrelle::GameState::Falling, .falling = {{2, {4, 6}}}});
             e.AddScore(50);
             break;
         }
@@ -156,13 +157,9 @@ void PutFallingPiece(Program program, ProgramWindow& window) {
             vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             vantorel::Pit& pit = g.pit();
             pit.NextBlock();
-            pit.falling = pit.next;
-            pit.fallingColour = pit.nextColour;
-            pit.fallingPosition = {4, 6};
-            pit.previousPosition = {0, 0};
+            pit.ArrangeFalling({pit.Next(), pit.NextColour(), {4, 6}});
             pit.MoveFallingBlock();
-            g.SetState(vantorel::GameState::Falling);
-            g.SetScore(50);
+            g.Arrange({.state = vantorel::GameState::Falling, .score = 50});
             break;
         }
     }
@@ -524,13 +521,13 @@ class TestControls : public QObject {
         switch (program) {
             case Program::Zephlon: {
                 zephlon::ZephlonEngine& e = static_cast<testsupport::ZephlonWindow&>(*window).w.Engine();
-                e.SetCell(1, zephlon::kRows, zephlon::kPresent | zephlon::kPipe4);
+                e.Arrange({.cells = {{1, zephlon::kRows, zephlon::kPresent | zephlon::kPipe4}}});
                 e.RedrawBoard();
                 break;
             }
             case Program::Quadrelle: {
                 quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(*window).w.Engine();
-                e.SetCell(1, quadrelle::kWellRows, true, 3);
+                e.Arrange({.cells = {{1, quadrelle::kWellRows, true, 3}}});
                 e.RedrawBoard();
                 break;
             }
@@ -641,8 +638,7 @@ class TestControls : public QObject {
         settings.bindings.Apply(set);
         w.Controls().SetSettings(settings);
         w.Start->trigger();
-        w.Engine().SetState(vantorel::GameState::Falling);
-        w.Engine().SetScore(50);
+        w.Engine().Arrange({.state = vantorel::GameState::Falling, .score = 50});
         QTest::keyClick(&w, Qt::Key_Return);
         QCOMPARE(asked.size(), questions);
         if (questions) QCOMPARE(asked[0], QStringLiteral("Are you sure you want to start a new game"));

@@ -90,7 +90,7 @@ Piece PieceOf(Program program, ProgramWindow& window) {
         }
         case Program::Vantorel: {
             auto& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
-            return {g.pit().fallingPosition.x, g.pit().fallingPosition.y,
+            return {g.pit().FallingPosition().x, g.pit().FallingPosition().y,
                     g.State() == vantorel::GameState::Falling};
         }
     }
@@ -100,32 +100,29 @@ Piece PieceOf(Program program, ProgramWindow& window) {
 // A game under way with a piece falling in the middle of the pit, room on every side.
 void PutFallingPiece(Program program, ProgramWindow& window) {
     if (program == Program::Zephlon)
-        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().SetState(zephlon::GameState::Stopped);
+        static_cast<testsupport::ZephlonWindow&>(window).w.Engine().Arrange(
+            {.state = zephlon::GameState::Stopped});
     window.StartAction()->trigger();
     switch (program) {
         case Program::Zephlon: {
             zephlon::ZephlonEngine& e = static_cast<testsupport::ZephlonWindow&>(window).w.Engine();
             e.ShowMessage(QString(), 21);
-            e.SetState(zephlon::GameState::Falling);
-            e.SetFallingBlock(zephlon::kPresent | zephlon::kPipe2, 4, 3);
+            e.Arrange({.state = zephlon::GameState::Falling,
+                       .falling = {{zephlon::kPresent | zephlon::kPipe2, 4, 3}}});
             break;
         }
         case Program::Quadrelle: {
             quadrelle::Engine& e = static_cast<testsupport::QuadrelleWindow&>(window).w.Engine();
-            e.SetState(quadrelle::GameState::Falling);
-            e.SetFallingPiece(2, {4, 6});
+            e.Arrange({.state = quadrelle::GameState::Falling, .falling = {{2, {4, 6}}}});
             break;
         }
         case Program::Vantorel: {
             vantorel::Game& g = static_cast<testsupport::VantorelWindow&>(window).w.Engine();
             vantorel::Pit& pit = g.pit();
             pit.NextBlock();
-            pit.falling = pit.next;
-            pit.fallingColour = pit.nextColour;
-            pit.fallingPosition = {4, 6};
-            pit.previousPosition = {0, 0};
+            pit.ArrangeFalling({pit.Next(), pit.NextColour(), {4, 6}});
             pit.MoveFallingBlock();
-            g.SetState(vantorel::GameState::Falling);
+            g.Arrange({.state = vantorel::GameState::Falling});
             break;
         }
     }

@@ -103,9 +103,9 @@ Played PlayZephlon(uint64_t seed) {
             if (r < 70)
                 engine.TimerHandler();
             else if (r < 72)
-                engine.TimerBlinkBlock_Timer();
+                engine.BlinkTick();
             else if (r < 73)
-                engine.TimerLaserBomb_Timer();
+                engine.BombMarkerTick();
             else if (r < 74)
                 engine.SetPaused(!engine.Context().paused);
             else

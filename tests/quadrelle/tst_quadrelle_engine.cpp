@@ -23,7 +23,7 @@ struct Game {
 
     void fillRow(int y, int exceptColumn = 0) {
         for (int x = 1; x <= kWellColumns; ++x)
-            if (x != exceptColumn) engine.SetCell(x, y, true, 2);
+            if (x != exceptColumn) engine.Arrange({.cells = {{x, y, true, 2}}});
     }
     // Well cells drawn in a piece colour.
     QList<QPoint> colouredCells() const {
@@ -116,9 +116,11 @@ class TestQuadrelleEngine : public QObject {
         QFETCH(QPoint, obstacle);
         QFETCH(bool, turns);
         Game g;
-        g.engine.SetFallingPiece(piece == "J" ? 2 : 0, {static_cast<int16_t>(x), static_cast<int16_t>(y)});
-        if (piece == "standing") g.engine.SetFallingMatrix(standingBar());
-        if (!obstacle.isNull()) g.engine.SetCell(obstacle.x(), obstacle.y(), true, 3);
+        Engine::FallingPiece falling{piece == "J" ? 2 : 0,
+                                     {static_cast<int16_t>(x), static_cast<int16_t>(y)}};
+        if (piece == "standing") falling.squares = standingBar();
+        g.engine.Arrange({.falling = falling});
+        if (!obstacle.isNull()) g.engine.Arrange({.cells = {{obstacle.x(), obstacle.y(), true, 3}}});
         const Matrix before = g.engine.FallingMatrix();
         g.engine.RotateBlock();
         QCOMPARE(g.engine.FallingMatrix() != before, turns);
@@ -139,7 +141,7 @@ class TestQuadrelleEngine : public QObject {
         QFETCH(int, k);
         QFETCH(QList<QPoint>, cells);
         Game g;
-        g.engine.SetFallingPiece(k, {5, 10});
+        g.engine.Arrange({.falling = {{k, {5, 10}}}});
         g.engine.RotateBlock();
         QCOMPARE(sorted(g.pieceCells()), cells);
         QCOMPARE(sorted(g.colouredCells()), cells);
@@ -159,7 +161,7 @@ class TestQuadrelleEngine : public QObject {
         QFETCH(int, move);
         QFETCH(QList<QPoint>, cells);
         Game g;
-        g.engine.SetFallingPiece(k, {5, 10});
+        g.engine.Arrange({.falling = {{k, {5, 10}}}});
         QVERIFY(g.engine.MoveFallingBlock());
         if (move == 0) g.engine.MoveLeft();
         if (move == 1) g.engine.MoveRight();
@@ -177,7 +179,7 @@ class TestQuadrelleEngine : public QObject {
     void placedPieceKeepsItsColour() {
         QFETCH(int, k);
         Game g;
-        g.engine.SetFallingPiece(k, {5, 18});
+        g.engine.Arrange({.falling = {{k, {5, 18}}}});
         const QList<QPoint> cells = g.pieceCells();
         g.engine.PlaceBlock();
         for (const QPoint& c : cells) {
@@ -209,7 +211,7 @@ class TestQuadrelleEngine : public QObject {
 
     void lyingBarFourTurns() {
         Game g;
-        g.engine.SetFallingPiece(0, {5, 10});
+        g.engine.Arrange({.falling = {{0, {5, 10}}}});
         const QList<QPoint> lying = sorted(g.pieceCells());
         g.engine.RotateBlock();
         QCOMPARE(sorted(g.pieceCells()), (QList<QPoint>{{5, 9}, {5, 10}, {5, 11}, {5, 12}}));
@@ -220,7 +222,7 @@ class TestQuadrelleEngine : public QObject {
 
     void squareNeverTurnsButRedraws() {
         Game g;
-        g.engine.SetFallingPiece(6, {5, 10});
+        g.engine.Arrange({.falling = {{6, {5, 10}}}});
         const Matrix before = g.engine.FallingMatrix();
         g.engine.RotateBlock();
         QCOMPARE(g.engine.FallingMatrix(), before);
@@ -241,8 +243,9 @@ class TestQuadrelleEngine : public QObject {
         QFETCH(int, y);
         QFETCH(bool, right);
         Game g;
-        g.engine.SetFallingPiece(0, {5, static_cast<int16_t>(y)});
-        if (standing) g.engine.SetFallingMatrix(standingBar());
+        Engine::FallingPiece falling{0, {5, static_cast<int16_t>(y)}};
+        if (standing) falling.squares = standingBar();
+        g.engine.Arrange({.falling = falling});
         QCOMPARE(g.engine.IsBlockedRight(), right);
         QVERIFY(!g.engine.IsBlockedLeft());  // the left test has no bottom rule
     }
@@ -262,7 +265,7 @@ class TestQuadrelleEngine : public QObject {
         g.engine.NewGame();
         for (int y = kWellRows - rows + 1; y <= kWellRows; ++y)
             g.fillRow(y);
-        g.engine.SetState(GameState::Landed);
+        g.engine.Arrange({.state = GameState::Landed});
         g.engine.TimerHandler();
         // Black bars first, one row cue per row, no points yet.
         QCOMPARE(g.engine.State(), GameState::RowsErased);
@@ -282,11 +285,11 @@ class TestQuadrelleEngine : public QObject {
     void erasingRows18And20KeepsRow19() {
         Game g;
         g.engine.NewGame();
-        g.engine.SetCell(2, 17, true, 5);
+        g.engine.Arrange({.cells = {{2, 17, true, 5}}});
         g.fillRow(18);
-        g.engine.SetCell(1, 19, true, 3);
+        g.engine.Arrange({.cells = {{1, 19, true, 3}}});
         g.fillRow(20);
-        g.engine.SetState(GameState::Landed);
+        g.engine.Arrange({.state = GameState::Landed});
         g.engine.TimerHandler();
         QCOMPARE(g.view.rowBars, (QList<int16_t>{18, 20}));
         g.engine.TimerHandler();
@@ -322,10 +325,10 @@ class TestQuadrelleEngine : public QObject {
         Game g;
         g.engine.SetStartLevel(3);
         g.engine.NewGame();
-        g.engine.SetRows(static_cast<int16_t>(rowsBefore));
+        g.engine.Arrange({.rows = static_cast<int16_t>(rowsBefore)});
         for (int y = 21 - erased; y <= 20; ++y)
             g.fillRow(y);
-        g.engine.SetState(GameState::Landed);
+        g.engine.Arrange({.state = GameState::Landed});
         g.engine.TimerHandler();
         QCOMPARE(g.engine.Rows(), rowsBefore + erased);
         g.engine.TimerHandler();
@@ -348,10 +351,10 @@ class TestQuadrelleEngine : public QObject {
         Game g;  // every draw gives the bar
         g.engine.NewGame();
         for (int x : {1, 2, 3})
-            g.engine.SetCell(x, 20, true, 2);
+            g.engine.Arrange({.cells = {{x, 20, true, 2}}});
         if (erase)
             for (int x : {8, 9, 10})
-                g.engine.SetCell(x, 20, true, 2);
+                g.engine.Arrange({.cells = {{x, 20, true, 2}}});
         g.engine.TimerHandler();
         g.engine.HandleKey(frame::kKeyCtrl);
         QCOMPARE(g.engine.Score(), 19);  // one point per row dropped
@@ -421,16 +424,37 @@ class TestQuadrelleEngine : public QObject {
         g.engine.NewGame();
         g.fillRow(19);
         g.fillRow(20);
-        g.engine.SetState(GameState::Landed);
+        g.engine.Arrange({.state = GameState::Landed});
         g.engine.TimerHandler();
         QCOMPARE(g.engine.State(), GameState::RowsErased);
         g.view.answer = [] { return true; };
         g.engine.HandleKey(frame::kKeyEnter);
         g.fillRow(20);
-        g.engine.SetState(GameState::Landed);
+        g.engine.Arrange({.state = GameState::Landed});
         g.engine.TimerHandler();
         g.engine.TimerHandler();
         QCOMPARE(g.engine.Score(), 100);
+    }
+
+    // A set-up with a cell off the well and its hidden row is refused whole: nothing changes.
+    void arrangementOffTheWellIsRefused_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("column 0") << 0 << 5;
+        QTest::newRow("column 11") << kWellColumns + 1 << 5;
+        QTest::newRow("above the hidden row") << 5 << -1;
+        QTest::newRow("below the well") << 5 << kWellRows + 1;
+    }
+    void arrangementOffTheWellIsRefused() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        Game g;
+        QVERIFY(!g.engine.Arrange(
+            {.state = GameState::Falling, .cells = {{1, kWellRows, true, 3}, {x, y, true, 3}}}));
+        QCOMPARE(g.engine.State(), GameState::Idle);
+        QVERIFY(!g.engine.Board(1, kWellRows));
+        QVERIFY(g.engine.Arrange({.cells = {{1, 0, true, 3}}}));
+        QVERIFY(g.engine.Board(1, 0));
     }
 
     void enterStartsAtOnceWhenNoGameRuns() {
@@ -443,7 +467,7 @@ class TestQuadrelleEngine : public QObject {
     void newcomerOnTopOfSquaresEndsTheGame() {
         Game g;
         g.engine.NewGame();
-        g.engine.SetCell(7, 1, true, 3);  // under the bar's last cell only
+        g.engine.Arrange({.cells = {{7, 1, true, 3}}});  // under the bar's last cell only
         g.engine.TimerHandler();
         QCOMPARE(g.engine.State(), GameState::Stopped);
         QCOMPARE(g.view.message, QStringLiteral("Game Over"));

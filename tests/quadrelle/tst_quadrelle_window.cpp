@@ -44,7 +44,7 @@ QStringList captions(const QMenu* menu, const QString& indent = QString()) {
 void endGame(FormPlunko& w, int16_t score) {
     w.Start_Click();
     w.Engine().AddScore(score);
-    w.Engine().SetCell(5, 1, true, 3);
+    w.Engine().Arrange({.cells = {{5, 1, true, 3}}});
     w.Timer1_Timer();
 }
 
@@ -318,8 +318,7 @@ class TestQuadrelleWindow : public QObject {
         const int s = w->CellSize();
         QCOMPARE(w->PictureBg->Pixel(4 * s + s / 2, s / 2), barBody);  // cell (5, 1)
         QCOMPARE(w->PictureNext->Pixel(61, 7 + 5), barBody);           // the preview's cells grew to 16
-        w->Engine().SetState(GameState::Spawn);
-        w->Engine().SetCell(5, 1, true, 3);
+        w->Engine().Arrange({.state = GameState::Spawn, .cells = {{5, 1, true, 3}}});
         w->Timer1_Timer();
         QCOMPARE(w->Engine().State(), GameState::Stopped);
         w->resize(380, 540);

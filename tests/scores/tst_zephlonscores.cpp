@@ -25,9 +25,7 @@ std::unique_ptr<FormZephlon> MakeWindow() {
 void EndOriginalGame(FormZephlon& w, int32_t score) {
     w.MenuOriginal->trigger();
     zephlon::ZephlonEngine& e = w.Engine();
-    e.SetScore(score);
-    e.SetGameStartLevel(2);
-    e.SetLevel(4);
+    e.Arrange({.level = 4, .score = score, .gameStartLevel = 2});
     e.gameOver();
     w.TimerGameOver_Timer();
 }

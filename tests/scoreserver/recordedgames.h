@@ -70,7 +70,7 @@ inline RecordedGame RecordZephlon(uint64_t seed, const QString& name, const QDat
     engine.Start();
     for (uint32_t t = 0; t < maxTicks && engine.Context().gameState != zephlon::GameState::Stopped; ++t) {
         engine.HandleKey(ScriptedKey(seed, t));
-        if (engine.Context().laserBombTimerRunning) engine.TimerLaserBomb_Timer();
+        if (engine.Context().laserBombTimerRunning) engine.BombMarkerTick();
         if (engine.Context().clockRunning) {
             game.playedMs += engine.Context().clockInterval;
             engine.TimerHandler();

@@ -103,11 +103,15 @@ class RecordingCheck {
     }
     template <class Live>
     void AtEnd(Live live) {
+        DumpEnd(live());
         if (recorder.Active()) Check(recorder.Recording(), live(), "a game still running");
     }
 
   private:
     void Check(const frame::GameRecording& recording, const frame::PlayOutcome& live, const char* what);
+    // With ARCADE_SOAK_DUMP set, each game's end is printed (seed, score, levels, board), so two builds'
+    // runs can be compared game by game: a change meant to keep the rules must leave every line as it was.
+    static void DumpEnd(const frame::PlayOutcome& end);
 
     Play m_play;
     uint64_t m_gamesBefore = 0;
@@ -219,6 +223,13 @@ inline void RecordingCheck::Check(const frame::GameRecording& recording, const f
                    "cannot write " << path);
         std::fclose(out);
     }
+}
+
+inline void RecordingCheck::DumpEnd(const frame::PlayOutcome& end) {
+    if (std::getenv("ARCADE_SOAK_DUMP") == nullptr) return;
+    std::printf("%s seed %llu: score %d, levels %d-%d, finished %d, board %s\n", BotName().c_str(),
+                static_cast<unsigned long long>(CurrentSeed()), end.score, end.startLevel, end.endLevel,
+                end.finished ? 1 : 0, end.board.toHex().constData());
 }
 
 // `<exe> [games] [first seed]`: plays `games` games with seeds first, first + 1, ...; returns the exit code.

@@ -127,19 +127,19 @@ class Bot {
     // A player keys the whole move in quickly, then lets the piece fall.
     bool PlanPending() const {
         return m_game.State() == GameState::Falling &&
-               m_plan.Pending(m_serial, m_game.pit().fallingPosition.x);
+               m_plan.Pending(m_serial, m_game.pit().FallingPosition().x);
     }
 
     template <class F>
     void Step(Action action, F&& f) {
         const Snapshot before = Take(m_game, m_view);
-        const Position pos = m_game.pit().fallingPosition;
+        const Position pos = m_game.pit().FallingPosition();
         const bool verify = soak::VerifyRecordings();
         if (verify) m_check.BeforeStep([this] { return CurrentOutcome(m_game); });
         f();
         if (verify) m_check.AfterStep([this] { return CurrentOutcome(m_game); });
         if (m_game.State() == GameState::Falling &&
-            (before.state != GameState::Falling || m_game.pit().fallingPosition.y < pos.y))
+            (before.state != GameState::Falling || m_game.pit().FallingPosition().y < pos.y))
             ++m_serial;
         Check(before, action);
     }
@@ -166,11 +166,11 @@ class Bot {
             int squares = 0;
             for (int i = 1; i <= 3; ++i) {
                 for (int j = 1; j <= 3; ++j) {
-                    const int16_t k = pit.falling[i][j];
+                    const int16_t k = pit.Falling()[i][j];
                     if (k == kEmpty) continue;
                     ++squares;
                     SOAK_CHECK(k == kSolid || k == kTransparent, "piece square of kind " << k);
-                    const int x = pit.fallingPosition.x + i - 2, y = pit.fallingPosition.y + j - 2;
+                    const int x = pit.FallingPosition().x + i - 2, y = pit.FallingPosition().y + j - 2;
                     SOAK_CHECK(x >= 1 && x <= kColumns && y >= 0 && y <= kRows,
                                "piece square outside at " << x << "," << y);
                     // The sideways moves do not look at the hidden row, so a turned piece may slide over a
@@ -238,13 +238,13 @@ class Bot {
         Pit& pit = trial.pit();
         for (int i = 0; i < turns; ++i)
             pit.RotateBlock();
-        for (int guard = 0; guard < 10 && pit.fallingPosition.x != column; ++guard) {
-            const int16_t before = pit.fallingPosition.x;
-            pit.fallingPosition.x < column ? pit.MoveRight() : pit.MoveLeft();
-            if (pit.fallingPosition.x == before) break;
+        for (int guard = 0; guard < 10 && pit.FallingPosition().x != column; ++guard) {
+            const int16_t before = pit.FallingPosition().x;
+            pit.FallingPosition().x < column ? pit.MoveRight() : pit.MoveLeft();
+            if (pit.FallingPosition().x == before) break;
         }
         double value = -1e9;
-        if (pit.fallingPosition.x == column) {
+        if (pit.FallingPosition().x == column) {
             trial.DropBlock();
             trial.StepDown();
             const int lines = trial.Rows() - m_game.Rows();
@@ -270,10 +270,10 @@ class Bot {
         if (m_plan.turns > 0) {
             --m_plan.turns;
             g.HandleKey(frame::kKeyUp);
-        } else if (g.pit().fallingPosition.x != m_plan.column) {
-            const int16_t x = g.pit().fallingPosition.x;
+        } else if (g.pit().FallingPosition().x != m_plan.column) {
+            const int16_t x = g.pit().FallingPosition().x;
             g.HandleKey(x < m_plan.column ? frame::kKeyRight : frame::kKeyLeft);
-            if (g.pit().fallingPosition.x == x) m_plan.column = x;
+            if (g.pit().FallingPosition().x == x) m_plan.column = x;
         } else {
             g.HandleKey(m_rng.Chance(0.3) ? frame::kKeyDown
                                           : (m_rng.Chance(0.5) ? frame::kKeyCtrl : frame::kKeyInsert));

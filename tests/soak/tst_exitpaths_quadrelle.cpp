@@ -43,7 +43,7 @@ class TestExitPathsQuadrelle : public QObject {
             // The game ends with 5000 points when the next piece finds a square in its way.
             w->Start->trigger();
             w->Engine().AddScore(5000);
-            w->Engine().SetCell(5, 1, true, 3);
+            w->Engine().Arrange({.cells = {{5, 1, true, 3}}});
             w->Timer1_Timer();
             QCOMPARE(w->Engine().State(), quadrelle::GameState::Stopped);
             w->TimerGameOver_Timer();

@@ -40,7 +40,7 @@ class TestExitPathsVantorel : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
             // The game ends with 5000 points when the first piece finds the top rows full.
             w->Start->trigger();
-            w->Engine().SetScore(5000);
+            w->Engine().Arrange({.score = 5000});
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= vantorel::kColumns; ++x)
                     w->Engine().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);

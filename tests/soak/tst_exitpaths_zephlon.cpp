@@ -37,9 +37,7 @@ class TestExitPathsZephlon : public QObject {
             // A Puzzle game ends with 5000 points: first place of the Puzzle list, record 11.
             w->MenuPuzzle->trigger();
             zephlon::ZephlonEngine& e = w->Engine();
-            e.SetScore(5000);
-            e.SetGameStartLevel(1);
-            e.SetLevel(3);
+            e.Arrange({.level = 3, .score = 5000, .gameStartLevel = 1});
             e.gameOver();
             w->TimerGameOver_Timer();
             scores::FormTopTen& d = w->Scores().Dialog();

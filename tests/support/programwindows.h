@@ -93,7 +93,7 @@ class ZephlonWindow : public ProgramWindow {
     frame::GameWindow& Window() override { return w; }
     void FinishGame(int32_t score) override {
         w.StartOriginal->trigger();
-        w.Engine().SetScore(score);
+        w.Engine().Arrange({.score = score});
         w.Engine().gameOver();
     }
     bool GameRunning() override { return w.Engine().Context().GameRunning(); }
@@ -123,7 +123,7 @@ class QuadrelleWindow : public ProgramWindow {
     void FinishGame(int32_t score) override {
         w.Start->trigger();
         w.Engine().AddScore(static_cast<int16_t>(score));
-        w.Engine().SetCell(5, 1, true, 3);
+        w.Engine().Arrange({.cells = {{5, 1, true, 3}}});
         w.Timer1_Timer();
         QCOMPARE(w.Engine().State(), quadrelle::GameState::Stopped);
     }
@@ -149,7 +149,7 @@ class VantorelWindow : public ProgramWindow {
     // The first piece finds the top rows full.
     void FinishGame(int32_t score) override {
         w.Start->trigger();
-        w.Engine().SetScore(score);
+        w.Engine().Arrange({.score = score});
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= vantorel::kColumns; ++x)
                 w.Engine().pit().SetCell(x, y, vantorel::kSolid, vantorel::kBlue);

@@ -97,19 +97,17 @@ struct SquareSpec {
 
 // Puts a falling piece into the pit directly.
 inline void SetFalling(Pit& pit, std::initializer_list<SquareSpec> squares, int32_t colour, int x, int y) {
-    pit.falling = Matrix{};
+    Pit::FallingBlock block;
     for (const SquareSpec& s : squares)
-        pit.falling[s.i][s.j] = s.kind;
-    pit.fallingColour = colour;
-    pit.fallingPosition = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    pit.previousPosition = {0, 0};
+        block.squares[s.i][s.j] = s.kind;
+    block.colour = colour;
+    block.at = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    pit.ArrangeFalling(block);
 }
 
 // One row down, as a tick does it.
 inline bool StepDown(Pit& pit) {
-    pit.previousPosition = pit.fallingPosition;
-    ++pit.fallingPosition.y;
-    return pit.MoveFallingBlock();
+    return pit.LowerBy(1);
 }
 
 inline void FillRow(Pit& pit, int y, int16_t kind, int32_t colour) {

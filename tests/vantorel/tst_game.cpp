@@ -29,7 +29,7 @@ struct Fixture {
     }
     // Lets the falling piece be `squares` at (x, y) while the game is falling.
     void Falling(std::initializer_list<SquareSpec> squares, int32_t colour, int x, int y) {
-        game.SetState(GameState::Falling);
+        game.Arrange({.state = GameState::Falling});
         SetFalling(pit, squares, colour, x, y);
         QVERIFY(pit.MoveFallingBlock());
     }
@@ -78,13 +78,13 @@ class TestGame : public QObject {
         f.StartWithFallingPiece();
         f.random.QueuePiece(1, 3, 1);
         f.game.HandleKey(frame::kKeyCtrl);
-        QCOMPARE(f.pit.fallingPosition.y, 17);
+        QCOMPARE(f.pit.FallingPosition().y, 17);
         const int paints = f.view.nextPaints;
         f.game.TimerHandler();
         QCOMPARE(f.game.State(), GameState::Falling);
         QCOMPARE(f.view.nextPaints, paints + 1);
         QCOMPARE(f.pit.KindAt(5, 18), kSolid);
-        QCOMPARE(f.pit.fallingPosition, (Position{5, 1}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{5, 1}));
     }
 
     // The collapse after erased rows: rows above move down by the number erased; with one kept row
@@ -158,7 +158,7 @@ class TestGame : public QObject {
     void levelRisesAfter15Rows() {
         Fixture f;
         f.StartWithFallingPiece();
-        f.game.SetRows(13);
+        f.game.Arrange({.rows = 13});
         for (int y = 16; y <= 18; ++y) {
             FillRow(f.pit, y, kSolid, kRed);
             f.pit.SetCell(4, y, kEmpty, kNoColour);
@@ -185,13 +185,13 @@ class TestGame : public QObject {
         QFETCH(int, state);
         Fixture f;
         f.StartWithFallingPiece();
-        f.game.SetScore(1234);
-        f.game.SetRowsThisLanding(2);  // as while erased rows are still shown
+        // A score, and the rows of a landing whose erased rows still show.
+        f.game.Arrange({.score = 1234, .rowsThisLanding = 2});
         f.game.SetStartLevel(3);
         f.pit.SetCell(2, 18, kSolid, kRed);
         f.pit.SetCell(5, 0, kSolid, kRed);
         f.game.SetPaused(true);
-        f.game.SetState(static_cast<GameState>(state));
+        f.game.Arrange({.state = static_cast<GameState>(state)});
         const int saveNames = f.view.saveNames;
 
         f.game.HandleKey(frame::kKeyEnter);
@@ -219,10 +219,10 @@ class TestGame : public QObject {
     void startMenuOnlyWhenNoGame() {
         Fixture f;
         f.StartWithFallingPiece();
-        f.game.SetScore(50);
+        f.game.Arrange({.score = 50});
         f.game.Start();
         QCOMPARE(f.game.Score(), 50);
-        f.game.SetState(GameState::Stopped);
+        f.game.Arrange({.state = GameState::Stopped});
         f.game.Start();
         QCOMPARE(f.game.State(), GameState::Spawn);
     }
@@ -237,17 +237,17 @@ class TestGame : public QObject {
         QCOMPARE(f.view.message, QStringLiteral("Paused"));
 
         f.game.HandleKey(frame::kKeyLeft);
-        QCOMPARE(f.pit.fallingPosition, (Position{4, 2}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{4, 2}));
         f.game.HandleKey(frame::kKeyRight);
         f.game.HandleKey(frame::kKeyRight);
-        QCOMPARE(f.pit.fallingPosition, (Position{6, 2}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{6, 2}));
         f.game.HandleKey(frame::kKeyUp);
-        QCOMPARE(f.pit.falling[3][2], kSolid);
+        QCOMPARE(f.pit.Falling()[3][2], kSolid);
         f.game.HandleKey(frame::kKeyDown);
-        QCOMPARE(f.pit.fallingPosition, (Position{6, 3}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{6, 3}));
         QCOMPARE(f.game.Score(), 1);
         f.game.HandleKey(frame::kKeyInsert);
-        QCOMPARE(f.pit.fallingPosition, (Position{6, 18}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{6, 18}));
         QCOMPARE(f.game.Score(), 16);
         QCOMPARE(f.view.screen[7][18], kYellow);
         QVERIFY(!f.view.timerEnabled);
@@ -272,7 +272,7 @@ class TestGame : public QObject {
         Fixture f;
         f.game.SetStartLevel(2);
         f.StartWithFallingPiece();
-        f.game.SetScore(420);
+        f.game.Arrange({.score = 420});
         f.pit.SetCell(5, 4, kSolid, kRed);  // the piece rests at its entry
         f.random.QueuePiece(1, 0, 0);
         f.game.HandleKey(frame::kKeyDown);  // places it; the next piece enters on it
@@ -337,14 +337,14 @@ class TestGame : public QObject {
                         const int16_t kind = pit.KindAt(x, y);
                         int32_t expected =
                             kind == kEmpty ? kNoColour : pit.ColourAt(x, y) + (kind == kTransparent ? 1 : 0);
-                        const int i = x - pit.fallingPosition.x + 2, j = y - pit.fallingPosition.y + 2;
+                        const int i = x - pit.FallingPosition().x + 2, j = y - pit.FallingPosition().y + 2;
                         const int16_t square =
-                            i >= 1 && i <= 3 && j >= 1 && j <= 3 ? pit.falling[i][j] : kEmpty;
-                        if (square == kSolid) expected = pit.fallingColour;
+                            i >= 1 && i <= 3 && j >= 1 && j <= 3 ? pit.Falling()[i][j] : kEmpty;
+                        if (square == kSolid) expected = pit.FallingColour();
                         if (square == kTransparent)
                             expected = kind == kTransparent
-                                           ? Pit::MixColours(pit.ColourAt(x, y), pit.fallingColour)
-                                           : pit.fallingColour + 1;
+                                           ? Pit::MixColours(pit.ColourAt(x, y), pit.FallingColour())
+                                           : pit.FallingColour() + 1;
                         QCOMPARE(view.screen[x][y], expected);
                     }
                 }

@@ -89,7 +89,10 @@ class TestPit : public QObject {
         QFETCH(QString, squares);
         QFETCH(int, entryRow);
         Fixture f;
-        f.pit.next[1][1] = kSolid;  // left over from the piece before
+        // The piece before stands across the new one (lying for an upright one, else upright): none of
+        // its squares may be left over.
+        f.random.QueuePiece(1, squares.contains(u"1,2") ? 0 : 2, 3);
+        f.pit.NextBlock();
         f.random.QueuePiece(n, s, t);
         f.pit.NextBlock();
         Matrix expected{};
@@ -97,9 +100,9 @@ class TestPit : public QObject {
             const QStringList parts = sq.split(QRegularExpression("[,=]"));
             expected[parts[0].toInt()][parts[1].toInt()] = static_cast<int16_t>(parts[2].toInt());
         }
-        QCOMPARE(f.pit.next, expected);
-        QCOMPARE(f.pit.nextColour, colour);
-        QCOMPARE(f.pit.nextEntryPosition, (Position{5, static_cast<int16_t>(entryRow)}));
+        QCOMPARE(f.pit.Next(), expected);
+        QCOMPARE(f.pit.NextColour(), colour);
+        QCOMPARE(f.pit.NextEntryPosition(), (Position{5, static_cast<int16_t>(entryRow)}));
     }
 
     // A transparent square sinks through two transparent parts: drawn mixed on each, and each part
@@ -213,28 +216,28 @@ class TestPit : public QObject {
             SetFalling(f.pit, {{1, 2, kSolid}, {2, 2, kSolid}, {3, 2, kTransparent}}, kBlue, x, y);
         }
         QVERIFY(f.pit.MoveFallingBlock());
-        const Matrix before = f.pit.falling;
+        const Matrix before = f.pit.Falling();
         const auto screen = f.view.screen;
         const int draws = f.view.draws;
         f.pit.RotateBlock();
         if (!turns) {
-            QCOMPARE(f.pit.falling, before);
+            QCOMPARE(f.pit.Falling(), before);
             QCOMPARE(f.view.draws, draws);
             return;
         }
         // Clockwise: the top square goes right, the right one below.
         if (upright) {
-            QCOMPARE(f.pit.falling[3][2], kSolid);
-            QCOMPARE(f.pit.falling[1][2], kTransparent);
+            QCOMPARE(f.pit.Falling()[3][2], kSolid);
+            QCOMPARE(f.pit.Falling()[1][2], kTransparent);
             QCOMPARE(f.view.screen[x + 1][y], kBlue);
             QCOMPARE(f.view.screen[x - 1][y], kBlueTransparent);
             QCOMPARE(f.view.screen[x][y - 1], kNoColour);
             QCOMPARE(f.view.screen[x][y + 1], kNoColour);
         } else {
-            QCOMPARE(f.pit.falling[2][1], kSolid);
-            QCOMPARE(f.pit.falling[2][3], kTransparent);
+            QCOMPARE(f.pit.Falling()[2][1], kSolid);
+            QCOMPARE(f.pit.Falling()[2][3], kTransparent);
         }
-        QCOMPARE(f.pit.fallingPosition, (Position{static_cast<int16_t>(x), static_cast<int16_t>(y)}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{static_cast<int16_t>(x), static_cast<int16_t>(y)}));
         QVERIFY(screen != f.view.screen);
     }
 
@@ -295,7 +298,7 @@ class TestPit : public QObject {
         } else {
             f.pit.MoveRight();
         }
-        QCOMPARE(f.pit.fallingPosition, (Position{static_cast<int16_t>(expected), 10}));
+        QCOMPARE(f.pit.FallingPosition(), (Position{static_cast<int16_t>(expected), 10}));
     }
 
     // A lying bar turned upright at the entry row puts its top square into the hidden row, which keeps
@@ -308,7 +311,7 @@ class TestPit : public QObject {
         f.pit.SetCell(5, 3, kSolid, kBlue);
         QVERIFY(f.pit.MoveFallingBlock());
         f.pit.RotateBlock();
-        QCOMPARE(f.pit.falling[2][1], kSolid);
+        QCOMPARE(f.pit.Falling()[2][1], kSolid);
         QVERIFY(f.pit.IsBlockedBelow());
         f.pit.PlaceBlock();
         QCOMPARE(f.pit.KindAt(5, 0), kSolid);
@@ -326,12 +329,12 @@ class TestPit : public QObject {
         SetFalling(f.pit, {{2, 1, kSolid}, {2, 2, kSolid}, {2, 3, kSolid}}, kRed, 5, 1);
         QVERIFY(f.pit.MoveFallingBlock());
         f.pit.MoveLeft();
-        QCOMPARE(f.pit.fallingPosition.x, 5);
+        QCOMPARE(f.pit.FallingPosition().x, 5);
         f.pit.MoveRight();
-        QCOMPARE(f.pit.fallingPosition.x, 5);
+        QCOMPARE(f.pit.FallingPosition().x, 5);
         f.pit.SetCell(6, 0, kEmpty, 0);
         f.pit.MoveRight();
-        QCOMPARE(f.pit.fallingPosition.x, 6);
+        QCOMPARE(f.pit.FallingPosition().x, 6);
     }
 
     // After a turn a part that an old square showed mixed is shown unmixed again.
@@ -343,7 +346,7 @@ class TestPit : public QObject {
         f.pit.MoveRight();
         QCOMPARE(f.view.screen[5][10], kGreen);
         f.pit.RotateBlock();
-        QCOMPARE(f.pit.falling[1][2], kSolid);
+        QCOMPARE(f.pit.Falling()[1][2], kSolid);
         QCOMPARE(f.view.screen[3][10], kYellow);
         QCOMPARE(f.view.screen[4][11], kYellowTransparent);
         QCOMPARE(f.view.screen[5][10], kBlueTransparent);

@@ -172,9 +172,9 @@ class TestWindow : public QObject {
         QVERIFY(!w->Timer1->isActive());
         QVERIFY(w->MenuPause->isChecked());
         QCOMPARE(w->LabelMessage->text(), QStringLiteral("Paused"));
-        const int16_t x = w->Engine().pit().fallingPosition.x;
+        const int16_t x = w->Engine().pit().FallingPosition().x;
         QTest::keyClick(w->PictureBg, Qt::Key_Left);
-        QCOMPARE(w->Engine().pit().fallingPosition.x, x - 1);
+        QCOMPARE(w->Engine().pit().FallingPosition().x, x - 1);
         w->MenuPause->trigger();
         QVERIFY(w->Timer1->isActive());
         QVERIFY(!w->LabelMessage->isVisible());
@@ -189,7 +189,7 @@ class TestWindow : public QObject {
             w->MenuSound->trigger();
             w->MenuLevel[2]->trigger();
             QTest::keyClick(w->PictureBg, Qt::Key_Return);
-            w->Engine().SetScore(500);
+            w->Engine().Arrange({.score = 500});
             FillTopRows(w->Engine().pit());
             w->Timer1_Timer();
             QCOMPARE(w->Engine().State(), GameState::Stopped);
@@ -237,7 +237,7 @@ class TestWindow : public QObject {
         QCOMPARE(*w.played, std::vector<int>{101});
         // The piece rests on the floor and is drawn there again at the new cell size.
         const Layout& l = w->layout();
-        const Position p = w->Engine().pit().fallingPosition;
+        const Position p = w->Engine().pit().FallingPosition();
         // Its right square is solid red.
         const QColor drawn =
             w->PictureBg->Pixel(p.x * l.cellSize + l.cellSize / 2, 17 * l.cellSize + l.cellSize / 2);

@@ -194,8 +194,7 @@ class TestFormZephlon : public QObject {
         w->show();
         StartOriginalByKey(*w);
         ZephlonEngine& e = w->Engine();
-        e.SetCell(1, 10, kPresent | kPipe2);
-        e.SetCell(2, 10, kPresent | kConcrete);
+        e.Arrange({.cells = {{1, 10, kPresent | kPipe2}, {2, 10, kPresent | kConcrete}}});
         e.RedrawBoard();
         QCOMPARE(CellMiddle(*w, 1, 10), ShadeColour(1, 4, kLime));
         const QPoint spriteMiddle(w->CellSize() / 2, w->CellSize() / 2);
@@ -365,7 +364,7 @@ class TestFormZephlon : public QObject {
             QVERIFY(e.AcknowledgeMessage());
             e.TimerHandler();
             QCOMPARE(e.Context().gameState, GameState::Falling);
-            e.SetFallingBlock(kPresent | kPipe2, 1, 1);
+            e.Arrange({.falling = {{kPresent | kPipe2, 1, 1}}});
         }
         if (target == u"ImageMessage") w->ShowMessage(QStringLiteral("zephlon"), 21);
         auto* widget = w->findChild<QWidget*>(target);

@@ -50,9 +50,8 @@ struct Game {
     }
     // A running game whose next landing puts `value` at (column, row) of `board`.
     void LandOn(const QString& board, int16_t value, int16_t column, int16_t row) {
-        engine.SetBoard(Board(board));
-        engine.SetFallingBlock(value, column, row);
-        engine.SetState(GameState::Falling);
+        engine.Arrange(
+            {.state = GameState::Falling, .board = Board(board), .falling = {{value, column, row}}});
         engine.StepDown();
     }
     // Starts a puzzle game and builds its garbage up to the level message.
@@ -198,12 +197,12 @@ class TestLineUpGame : public QObject {
         g.StartPuzzle(1);
         g.engine.AcknowledgeMessage();
         g.Ticks(1);
-        g.engine.SetBlinkCell(int16_t(blinkColumn), 10);
+        g.engine.Arrange({.blinkCell = {{blinkColumn, 10}}});
         g.LandOn("...11..", 3, 3, 10);
         QCOMPARE(g.engine.Context().gameState, GameState::Lasers);
         int shown = 0, hidden = 0;
         while (g.engine.Context().gameState == GameState::Lasers) {
-            g.engine.TimerBlinkBlock_Timer();
+            g.engine.BlinkTick();
             (g.view.blinkVisible ? shown : hidden) += 1;
             g.engine.TimerHandler();
         }
@@ -264,7 +263,7 @@ class TestLineUpGame : public QObject {
         Game g;
         g.engine.SetGameMode(GameMode::Original);
         g.engine.NewGame(0, false);
-        g.engine.SetBlocksCounter(27);
+        g.engine.Arrange({.blocksCounter = 27});
         g.LandOn(board, 3, 3, 10);
         QVERIFY(g.RunUntil([&] { return g.engine.Context().gameState == GameState::Gravity; }) > 0);
         QCOMPARE(g.engine.Context().blocksCounter, int16_t{30});
@@ -305,7 +304,7 @@ class TestLineUpGame : public QObject {
 
     void leftoverBombDoesNotBlastANewLevel() {
         Game g;
-        g.engine.SetFallingBlock(33, 4, 1);  // the last game ended with a bomb due
+        g.engine.Arrange({.falling = {{33, 4, 1}}});  // the last game ended with a bomb due
         g.StartPuzzle(1);
         QVERIFY(!g.sound.cues.contains(4));
         QCOMPARE(g.engine.Context().score, 0);
@@ -318,7 +317,7 @@ class TestLineUpGame : public QObject {
         g.engine.AcknowledgeMessage();
         g.Ticks(1);
         const int32_t before = g.engine.Context().score;
-        g.engine.SetBlinkCell(4, 10);
+        g.engine.Arrange({.blinkCell = {{4, 10}}});
         g.sound.cues.clear();
         const int refreshes = g.view.levelMenuRefreshes;
         g.LandOn("...11..", 3, 3, 10);
@@ -347,8 +346,7 @@ class TestLineUpGame : public QObject {
         const int16_t under = g.engine.Context().board(c, 10);
         const int32_t before = g.engine.Context().score;
         g.sound.cues.clear();
-        g.engine.SetCell(c, 9, 0);
-        g.engine.SetFallingBlock(33, c, 9);
+        g.engine.Arrange({.cells = {{c, 9, 0}}, .falling = {{33, c, 9}}});
         g.engine.StepDown();
         QCOMPARE(g.engine.Context().gameState, GameState::BombBlast);
         QCOMPARE(g.sound.cues, QList<int>({4}));
@@ -365,8 +363,7 @@ class TestLineUpGame : public QObject {
         g.engine.SetGameMode(GameMode::Puzzle);
         SetOption(g.engine, &ZephlonOptions::startLevelPuzzle, 6);
         g.engine.NewGame(0, false);
-        g.engine.SetScore(777);
-        g.engine.SetLevelStartScore(777);
+        g.engine.Arrange({.score = 777, .levelStartScore = 777});
         g.RunUntil([&] { return g.engine.Context().gameState == GameState::WaitStart; });
         const Grid garbage = g.engine.Context().board;
         const int16_t blink = g.engine.Context().blinkColumn;
@@ -418,8 +415,7 @@ class TestLineUpGame : public QObject {
         g.engine.AcknowledgeMessage();
         g.Ticks(1);
         QCOMPARE(g.view.Clock(), 380);
-        g.engine.SetBlocksCounter(13);
-        g.engine.SetBlinkCell(7, 10);  // out of the way
+        g.engine.Arrange({.blocksCounter = 13, .blinkCell = {{7, 10}}});  // the blink out of the way
         g.LandOn("11.....", 3, 3, 10);
         g.RunUntil([&] { return g.engine.Context().gameState == GameState::Gravity; });
         QCOMPARE(g.engine.Context().blocksCounter, int16_t{16});
@@ -443,13 +439,13 @@ class TestLineUpGame : public QObject {
         if (puzzle) {
             g.StartPuzzle(1);
             g.engine.AcknowledgeMessage();
-            g.engine.SetBlinkCell(7, 10);  // out of the way
+            g.engine.Arrange({.blinkCell = {{7, 10}}});  // out of the way
         } else {
             g.engine.SetGameMode(GameMode::Original);
             g.engine.NewGame(0, false);
         }
         g.Ticks(1);
-        g.engine.SetBlocksCounter(int16_t(blocks));
+        g.engine.Arrange({.blocksCounter = int16_t(blocks)});
         g.LandOn("...1...", 33, 4, 9);
         QCOMPARE(g.engine.Context().gameState, GameState::BombBlast);
         QVERIFY(g.RunUntil([&] { return g.engine.Context().gameState == GameState::Falling; }) > 0);

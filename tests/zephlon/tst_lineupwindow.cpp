@@ -59,9 +59,7 @@ class TestLineUpWindow : public QObject {
         QCOMPARE(e.Context().gameState, GameState::Falling);
 
         // The block in flight completes a run over the blinking block.
-        e.SetBoard(boardpicture::Board("..1.1.."));
-        e.SetBlinkCell(3, 10);
-        e.SetFallingBlock(3, 4, 10);
+        e.Arrange({.board = boardpicture::Board("..1.1.."), .falling = {{3, 4, 10}}, .blinkCell = {{3, 10}}});
         e.StepDown();
         QVERIFY(RunUntil(e, GameState::LevelDone) > 0);
         QCOMPARE(w->LabelMessage->text(), QString("Level Completed\n\n\nPress Enter"));  // shown line breaks

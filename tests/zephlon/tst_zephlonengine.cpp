@@ -97,9 +97,8 @@ class TestZephlonEngine : public QObject {
         QFETCH(int, expected);
         Rig rig;
         ZephlonEngine& e = rig.engine;
-        e.SetState(GameState::Falling);
-        e.SetFallingBlock(kPresent | kPipe2, int16_t(column), int16_t(row));
-        if (obstacle) e.SetCell(obstacle, row, kPresent | kPipe4);
+        e.Arrange({.state = GameState::Falling, .falling = {{kPresent | kPipe2, column, row}}});
+        if (obstacle) e.Arrange({.cells = {{obstacle, row, kPresent | kPipe4}}});
         if (left)
             e.MoveLeft();
         else
@@ -129,9 +128,8 @@ class TestZephlonEngine : public QObject {
         QFETCH(bool, cue);
         Rig rig;
         ZephlonEngine& e = rig.engine;
-        e.SetState(GameState::Falling);
-        e.SetFallingBlock(kPresent | kPipe2, int16_t(column), 10);
-        if (obstacle) e.SetCell(obstacle, 10, kPresent | kPipe8);
+        e.Arrange({.state = GameState::Falling, .falling = {{kPresent | kPipe2, column, 10}}});
+        if (obstacle) e.Arrange({.cells = {{obstacle, 10, kPresent | kPipe8}}});
         e.MoveToColumn(int16_t(target));
         QCOMPARE(int(e.Context().column), expected);
         QCOMPARE(!rig.sink.cues.empty(), cue);
@@ -165,12 +163,37 @@ class TestZephlonEngine : public QObject {
         Rig rig;
         ZephlonEngine& e = rig.engine;
         StartOriginalGame(rig);
-        e.SetCell(4, 1, kPresent | kPipe2);
+        e.Arrange({.cells = {{4, 1, kPresent | kPipe2}}});
         e.TimerHandler();
         QCOMPARE(e.Context().gameState, GameState::Stopped);
         QCOMPARE(rig.view.messages.last(), QStringLiteral("Game Over"));
         QVERIFY(rig.view.gameOverTimerStarted);
         QVERIFY(!rig.view.clockRunning);
+    }
+
+    // A set-up with a cell off the play cells (the ring, or beyond it) is refused whole: nothing changes.
+    void arrangementOffTheBoardIsRefused_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::newRow("the ring's row 0") << 3 << 0;
+        QTest::newRow("the ring's column 8") << kColumns + 1 << 5;
+        QTest::newRow("below the pit") << 3 << kRows + 5;
+        QTest::newRow("negative") << -1 << 5;
+    }
+    void arrangementOffTheBoardIsRefused() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        Rig rig;
+        ZephlonEngine& e = rig.engine;
+        const GameContext before = e.Context();
+        QVERIFY(!e.Arrange({.state = GameState::Falling,
+                            .cells = {{1, kRows, kPresent | kPipe2}, {column, row, kPresent | kPipe4}},
+                            .score = 50}));
+        QCOMPARE(e.Context().board, before.board);
+        QCOMPARE(e.Context().gameState, before.gameState);
+        QCOMPARE(e.Context().score, before.score);
+        QVERIFY(e.Arrange({.cells = {{1, kRows, kPresent | kPipe2}}}));
+        QCOMPARE(e.Context().board(1, kRows), int16_t(kPresent | kPipe2));
     }
 
     void intervals_data() {
@@ -212,9 +235,7 @@ class TestZephlonEngine : public QObject {
         Rig rig;
         ZephlonEngine& e = rig.engine;
         e.SetGameMode(static_cast<GameMode>(mode));
-        e.SetLevel(int16_t(level));
-        e.SetBlocksCounter(int16_t(blocks));
-        e.SetDemoRunning(demo);
+        e.Arrange({.level = int16_t(level), .blocksCounter = int16_t(blocks), .demoRunning = demo});
         QCOMPARE(int(e.StartNewTimer(0)), expected);
         QCOMPARE(rig.view.clockInterval, expected);
         QCOMPARE(int(e.StartNewTimer(20)), 20);
@@ -226,7 +247,7 @@ class TestZephlonEngine : public QObject {
         ZephlonEngine& e = rig.engine;
         StartOriginalGame(rig);
         e.TimerHandler();
-        e.SetCell(1, 10, kPresent | kPipe2);
+        e.Arrange({.cells = {{1, 10, kPresent | kPipe2}}});
         rig.view.cells.clear();
         e.SetPaused(true);
         QCOMPARE(int(rig.view.cells.size()), kColumns * kRows);
@@ -313,7 +334,7 @@ class TestZephlonEngine : public QObject {
         QFETCH(QString, text);
         Rig rig;
         ZephlonEngine& e = rig.engine;
-        e.SetLevel(int16_t(level));
+        e.Arrange({.level = int16_t(level)});
         e.SetControl(static_cast<Control>(control));
         QCOMPARE(e.LevelStartText(), text);
     }
@@ -333,7 +354,7 @@ class TestZephlonEngine : public QObject {
         QVERIFY(e.AcknowledgeMessage());
         QCOMPARE(e.Context().gameState, GameState::Spawn);
         QVERIFY(rig.view.messages.last().isEmpty());
-        e.SetState(GameState::LevelDone);
+        e.Arrange({.state = GameState::LevelDone});
         QVERIFY(e.AcknowledgeMessage());
         QCOMPARE(e.Context().level, int16_t(2));
         QCOMPARE(e.Context().gameState, GameState::Garbage);
