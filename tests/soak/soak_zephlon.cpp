@@ -229,6 +229,14 @@ class Bot {
         if (action == Action::NewGame) m_expectBoard = false;
     }
 
+    static std::vector<std::pair<int, int>> FloatingCells(const Grid& board) {
+        std::vector<std::pair<int, int>> cells;
+        for (int r = 1; r < kRows; ++r)
+            for (int c = 1; c <= kColumns; ++c)
+                if (board(c, r) != 0 && board(c, r + 1) == 0) cells.emplace_back(c, r);
+        return cells;
+    }
+
     void Check(const Snapshot& before, Action action) {
         const ZephlonEngine& e = m_engine;
         SOAK_CHECK(
@@ -245,12 +253,17 @@ class Bot {
         SOAK_CHECK(!e.Context().clockRunning || e.Context().clockInterval > 0,
                    "clock interval " << e.Context().clockInterval);
 
-        // Once gravity has settled, no block hangs over an empty cell.
+        // Once gravity has settled, no block hangs over an empty cell, except over what is left of a gap of
+        // four or more: one gravity step closes three cells, and the rest waits for the next one.
+        if (before.gameState == GameState::Gravity) m_partlyClosed = FloatingCells(e.Context().board);
+        if (action == Action::NewGame || action == Action::Replay ||
+            (e.Context().gameState == GameState::Garbage && before.gameState != GameState::Garbage))
+            m_partlyClosed.clear();
         if (e.Context().gameState == GameState::Falling || e.Context().gameState == GameState::WaitStart) {
-            for (int r = 1; r < kRows; ++r)
-                for (int c = 1; c <= kColumns; ++c)
-                    SOAK_CHECK(e.Context().board(c, r) == 0 || e.Context().board(c, r + 1) != 0,
-                               "block at " << c << "," << r << " floats over an empty cell");
+            for (const auto& [c, r] : FloatingCells(e.Context().board))
+                SOAK_CHECK(std::find(m_partlyClosed.begin(), m_partlyClosed.end(), std::pair(c, r)) !=
+                               m_partlyClosed.end(),
+                           "block at " << c << "," << r << " floats over an empty cell");
         }
         if (e.Context().gameState == GameState::Falling) {
             SOAK_CHECK(Grid::IsPlayCell(e.Context().column, e.Context().row),
@@ -462,6 +475,7 @@ class Bot {
     Plan m_plan;
     int m_serial = 0;  // counts the blocks that have started to fall
     bool m_expectBoard = false;
+    std::vector<std::pair<int, int>> m_partlyClosed;  // blocks a gravity step left over a gap
     int m_levelsUp = 0;
     int m_destroyed = 0;
     int m_completed = 0;
