@@ -20,7 +20,10 @@ namespace web::quadrelle {
 
 FormWebHighscore::FormWebHighscore(QString& webServer, RandomSource random, GlobalScoresViewFactory factory,
                                    QWidget* mainWindow)
-    : QDialog(mainWindow), webServer_(webServer), random_(std::move(random)), factory_(std::move(factory)) {
+    : QDialog(mainWindow),
+      m_webServer(webServer),
+      m_random(std::move(random)),
+      m_factory(std::move(factory)) {
     setObjectName(QStringLiteral("FormWebHighscore"));
     setWindowTitle(tr("Quadrelle - Global Highscores"));
     setWindowIcon(QIcon());
@@ -69,7 +72,7 @@ FormWebHighscore::FormWebHighscore(QString& webServer, RandomSource random, Glob
 }
 
 FormWebHighscore::~FormWebHighscore() {
-    if (view_) view_->SetLoadFinished({});
+    if (m_view) m_view->SetLoadFinished({});
 }
 
 void FormWebHighscore::SetPicture(const QPixmap& picture) {
@@ -79,8 +82,8 @@ void FormWebHighscore::SetPicture(const QPixmap& picture) {
 // The first opening: this week's top ten of the stored server. The server field is filled before
 // the first page is asked for, so that page comes from the right server.
 void FormWebHighscore::Form_Load() {
-    loaded_ = true;
-    TextWebServer->setText(webServer_);
+    m_loaded = true;
+    TextWebServer->setText(m_webServer);
     // ShowList asks for the page once both lists are set.
     const QSignalBlocker block1(Combo1);
     const QSignalBlocker block2(Combo2);
@@ -89,14 +92,14 @@ void FormWebHighscore::Form_Load() {
 }
 
 bool FormWebHighscore::LoadBrowser() {
-    if (view_) return true;
-    if (!factory_) return false;
-    view_ = factory_(this);
-    if (!view_) return false;
-    view_->SetLinkFilter([this](const QUrl& url, bool newWindow) { return followLink(url, newWindow); });
-    view_->SetLoadFinished([this](const GlobalScoresView::LoadResult& result) { loadFinished(result); });
-    static_cast<QVBoxLayout*>(layout())->addWidget(view_->Widget(), 1);
-    view_->Widget()->setVisible(!LabelServer->isVisible());
+    if (m_view) return true;
+    if (!m_factory) return false;
+    m_view = m_factory(this);
+    if (!m_view) return false;
+    m_view->SetLinkFilter([this](const QUrl& url, bool newWindow) { return followLink(url, newWindow); });
+    m_view->SetLoadFinished([this](const GlobalScoresView::LoadResult& result) { loadFinished(result); });
+    static_cast<QVBoxLayout*>(layout())->addWidget(m_view->Widget(), 1);
+    m_view->Widget()->setVisible(!LabelServer->isVisible());
     return true;
 }
 
@@ -112,18 +115,18 @@ bool FormWebHighscore::followLink(const QUrl& url, bool newWindow) {
 }
 
 void FormWebHighscore::ShowList() {
-    if (!loaded_) Form_Load();
+    if (!m_loaded) Form_Load();
     if (!isVisible()) frame::PlaceDialog(this, parentWidget());
     show();
     raise();
     activateWindow();
     showListPage();
-    skipActivation_ = true;  // the activation that follows the show asks for nothing new
+    m_skipActivation = true;  // the activation that follows the show asks for nothing new
 }
 
 void FormWebHighscore::LoadInBackground(const QString& link) {
     const QUrl url = navigate(link);
-    if (!url.isEmpty()) background_ << url;
+    if (!url.isEmpty()) m_background << url;
 }
 
 // Nobody sees a page loaded in the background, so its failure is handed on. A page replaced before it
@@ -132,17 +135,17 @@ void FormWebHighscore::loadFinished(const GlobalScoresView::LoadResult& result) 
     // The engine escapes some characters that the address asked for left as they were (a quote).
     const auto decoded = [](const QUrl& url) { return QByteArray::fromPercentEncoding(url.toEncoded()); };
     const QByteArray ended = decoded(result.url);
-    const auto asked = std::find_if(background_.begin(), background_.end(),
+    const auto asked = std::find_if(m_background.begin(), m_background.end(),
                                     [&](const QUrl& url) { return decoded(url) == ended; });
-    if (asked == background_.end()) return;
-    background_.erase(asked);
+    if (asked == m_background.end()) return;
+    m_background.erase(asked);
     if (result.ok) return;
     if (BackgroundFailed) BackgroundFailed(result);
 }
 
 QString FormWebHighscore::ListLink() const {
     return GlobalLink(frame::Program::Quadrelle, TextWebServer->text(), 0, Combo1->currentIndex(),
-                      Combo2->currentIndex(), random_);
+                      Combo2->currentIndex(), m_random);
 }
 
 void FormWebHighscore::showListPage() {
@@ -150,7 +153,7 @@ void FormWebHighscore::showListPage() {
     const bool usable = UsableScoreServer(server);
     LabelServer->setText(usable ? QString() : UnusableServerMessage(frame::Program::Quadrelle, server));
     LabelServer->setVisible(!usable);
-    if (view_) view_->Widget()->setVisible(usable);
+    if (m_view) m_view->Widget()->setVisible(usable);
     if (usable) navigate(ListLink());
 }
 
@@ -158,7 +161,7 @@ QUrl FormWebHighscore::navigate(const QString& link) {
     // The embedded view shows web pages only, whatever the server field holds.
     const QUrl url = LaunchableUrl(link);
     if (url.isEmpty() || url.scheme() == u"mailto" || !LoadBrowser()) return {};
-    view_->Navigate(url);
+    m_view->Navigate(url);
     return url;
 }
 
@@ -171,14 +174,14 @@ void FormWebHighscore::Combo2_Click(int) {
 }
 
 void FormWebHighscore::Command2_Click() {
-    webServer_ = TextWebServer->text().trimmed();
+    m_webServer = TextWebServer->text().trimmed();
     showListPage();
 }
 
 void FormWebHighscore::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-        if (skipActivation_) {
-            skipActivation_ = false;
+        if (m_skipActivation) {
+            m_skipActivation = false;
         } else {
             showListPage();
         }
@@ -189,12 +192,12 @@ void FormWebHighscore::changeEvent(QEvent* event) {
 // Closing hides the dialog and keeps the server typed into it.
 void FormWebHighscore::closeEvent(QCloseEvent* event) {
     event->ignore();
-    webServer_ = TextWebServer->text().trimmed();
+    m_webServer = TextWebServer->text().trimmed();
     hide();
 }
 
 void FormWebHighscore::reject() {
-    webServer_ = TextWebServer->text().trimmed();
+    m_webServer = TextWebServer->text().trimmed();
     hide();
 }
 

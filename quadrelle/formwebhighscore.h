@@ -37,7 +37,7 @@ class FormWebHighscore : public QDialog {
     QLabel* Label2;
     // Shown in the view's place while the server field holds no web address, saying so.
     QLabel* LabelServer;
-    GlobalScoresView* WebBrowser1() const { return view_.get(); }
+    GlobalScoresView* WebBrowser1() const { return m_view.get(); }
 
     void SetPicture(const QPixmap& picture);
 
@@ -72,13 +72,13 @@ class FormWebHighscore : public QDialog {
     // The view's filter: pages stay in the view, everything else goes where every link goes.
     bool followLink(const QUrl& url, bool newWindow);
 
-    QString& webServer_;
-    RandomSource random_;
-    GlobalScoresViewFactory factory_;
-    std::unique_ptr<GlobalScoresView> view_;
-    QList<QUrl> background_;  // background loads not ended yet
-    bool loaded_ = false;
-    bool skipActivation_ = false;
+    QString& m_webServer;
+    RandomSource m_random;
+    GlobalScoresViewFactory m_factory;
+    std::unique_ptr<GlobalScoresView> m_view;
+    QList<QUrl> m_background;  // background loads not ended yet
+    bool m_loaded = false;
+    bool m_skipActivation = false;
 };
 
 }  // namespace web::quadrelle

@@ -33,19 +33,19 @@ class CloseWatch : public QObject {
 QuadrelleWeb::QuadrelleWeb(QWidget* mainWindow, frame::Options& options, RandomSource random,
                            GlobalScoresViewFactory factory)
     : ProgramWeb(mainWindow, frame::Program::Quadrelle, options, std::move(random)),
-      factory_(std::move(factory)),
-      present_(static_cast<bool>(factory_)) {
-    if (main_) closeWatch_ = new CloseWatch(main_);
+      m_factory(std::move(factory)),
+      m_present(static_cast<bool>(m_factory)) {
+    if (m_main) m_closeWatch = new CloseWatch(m_main);
 }
 
 QuadrelleWeb::~QuadrelleWeb() {
     // The dialog belongs to the main window and may outlive this.
-    if (dialog_) dialog_->BackgroundFailed = nullptr;
+    if (m_dialog) m_dialog->BackgroundFailed = nullptr;
 }
 
 bool QuadrelleWeb::mainWindowClosing() const {
-    const auto* watch = static_cast<const CloseWatch*>(closeWatch_.data());
-    return main_ && (!main_->isVisible() || (watch && watch->closing));
+    const auto* watch = static_cast<const CloseWatch*>(m_closeWatch.data());
+    return m_main && (!m_main->isVisible() || (watch && watch->closing));
 }
 
 QString QuadrelleWeb::InstallMessage() {
@@ -58,8 +58,8 @@ QString QuadrelleWeb::InstallMessage() {
 
 // The first view loads the engine; when that fails the browser counts as absent from then on.
 bool QuadrelleWeb::loadBrowser() {
-    if (present_ && !Dialog()->LoadBrowser()) present_ = false;
-    return present_;
+    if (m_present && !Dialog()->LoadBrowser()) m_present = false;
+    return m_present;
 }
 
 QString QuadrelleWeb::UploadFailedMessage(const GlobalScoresView::LoadResult& result) {
@@ -84,9 +84,9 @@ void QuadrelleWeb::inform(const QString& text, bool warning) const {
     if (Inform) {
         Inform(text);
     } else if (warning) {
-        QMessageBox::warning(main_, frame::ProgramName(program_), text);
+        QMessageBox::warning(m_main, frame::ProgramName(m_program), text);
     } else {
-        QMessageBox::information(main_, frame::ProgramName(program_), text);
+        QMessageBox::information(m_main, frame::ProgramName(m_program), text);
     }
 }
 
@@ -99,25 +99,25 @@ QList<UploadRecord> QuadrelleWeb::records() const {
 }
 
 quadrelle::FormWebHighscore* QuadrelleWeb::Dialog() {
-    if (!dialog_) {
-        dialog_ = new quadrelle::FormWebHighscore(options_.WebServer, random_, factory_, main_);
-        dialog_->SetPicture(Picture);
-        dialog_->BackgroundFailed = [this](const GlobalScoresView::LoadResult& result) {
+    if (!m_dialog) {
+        m_dialog = new quadrelle::FormWebHighscore(m_options.WebServer, m_random, m_factory, m_main);
+        m_dialog->SetPicture(Picture);
+        m_dialog->BackgroundFailed = [this](const GlobalScoresView::LoadResult& result) {
             inform(UploadFailedMessage(result), true);
         };
     }
-    return dialog_;
+    return m_dialog;
 }
 
 bool QuadrelleWeb::InputURL(bool bPlural, const QString& waitingName) {
     const bool upload = askAddress(bPlural, waitingName);
     if (!bPlural) {
         // The single prompt's check box stops the automatic offer, like the "&AutoUpload" menu entry.
-        QCheckBox* dontShow = FormURLOf(main_, program_)->Check1;
+        QCheckBox* dontShow = FormURLOf(m_main, m_program)->Check1;
         if (dontShow && dontShow->isChecked()) {
             dontShow->setChecked(false);
-            if (options_.AutoUpload) {
-                options_.AutoUpload = false;
+            if (m_options.AutoUpload) {
+                m_options.AutoUpload = false;
                 if (AutoUploadChanged) AutoUploadChanged(false);
             }
         }
@@ -151,7 +151,7 @@ void QuadrelleWeb::UploadBestScore() {
 
 void QuadrelleWeb::OfferAutoUpload(int p) {
     const QList<UploadRecord> list = records();
-    if (!present_ || !options_.AutoUpload || p < 1 || p > list.size() || mainWindowClosing()) return;
+    if (!m_present || !m_options.AutoUpload || p < 1 || p > list.size() || mainWindowClosing()) return;
     // No offer that could not be kept.
     if (!loadBrowser() || !serverUsable()) return;
     if (InputURL(false, list.at(p - 1).Name)) UploadHiScore(p);

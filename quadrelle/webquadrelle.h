@@ -40,7 +40,7 @@ class QuadrelleWeb : public ProgramWeb {
 
     // True when a browser engine can show pages inside the program: found at start (without loading
     // it), and not failed to load since.
-    bool Explorer4Present() const { return present_; }
+    bool Explorer4Present() const { return m_present; }
     static QString InstallMessage();
     // What the player is told when an upload in the background did not go through.
     static QString UploadFailedMessage(const GlobalScoresView::LoadResult& result);
@@ -65,10 +65,10 @@ class QuadrelleWeb : public ProgramWeb {
     void informInstall();
     void inform(const QString& text, bool warning) const;
     bool mainWindowClosing() const;
-    GlobalScoresViewFactory factory_;
-    bool present_;
-    QPointer<quadrelle::FormWebHighscore> dialog_;
-    QPointer<QObject> closeWatch_;
+    GlobalScoresViewFactory m_factory;
+    bool m_present;
+    QPointer<quadrelle::FormWebHighscore> m_dialog;
+    QPointer<QObject> m_closeWatch;
 };
 
 }  // namespace web

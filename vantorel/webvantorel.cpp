@@ -18,13 +18,13 @@ void VantorelWeb::UploadBestScore() {
     if (!serverUsable()) return;
     if (!askAddress(false, best.Name)) return;
     const QString link = uploadLink(0, {best}, false);
-    StartDoc(main_, link, true);
+    StartDoc(m_main, link, true);
     if (FindReplay) Replays().Send(link, FindReplay(0, best));
 }
 
 void VantorelWeb::globalhighscores() {
     if (!serverUsable()) return;
-    StartDoc(main_, GlobalLink(program_, options_.WebServer, 0, 0, 0, random_), true);
+    StartDoc(m_main, GlobalLink(m_program, m_options.WebServer, 0, 0, 0, m_random), true);
 }
 
 }  // namespace web

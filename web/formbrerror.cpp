@@ -76,7 +76,7 @@ FormBrError* FormBrError::ShowFor(QWidget* mainWindow, const QString& link) {
     }
     // An open modal dialog (the top ten, an about box) blocks every window but its own children, so
     // the copy dialog becomes its child while it is open; otherwise it belongs to the main window.
-    dialog->main_ = mainWindow;
+    dialog->m_main = mainWindow;
     QWidget* owner = mainWindow;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != dialog) owner = modal;
     dialog->moveTo(owner);
@@ -93,9 +93,9 @@ void FormBrError::moveTo(QWidget* owner) {
     if (from == owner) return;
     const bool shown = isVisible();
     const QPoint at = pos();
-    if (from && from != main_) from->removeEventFilter(this);
+    if (from && from != m_main) from->removeEventFilter(this);
     setParent(owner, windowFlags());
-    if (owner && owner != main_) owner->installEventFilter(this);
+    if (owner && owner != m_main) owner->installEventFilter(this);
     move(at);
     if (shown) show();
 }
@@ -104,9 +104,9 @@ void FormBrError::moveTo(QWidget* owner) {
 // the link would be lost with it. By the time the owner is hidden it has left the modal stack, so
 // the modal dialog now open, if any, is the one that blocks the rest.
 bool FormBrError::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched == parentWidget() && watched != main_) {
+    if (event->type() == QEvent::Hide && watched == parentWidget() && watched != m_main) {
         QWidget* next = QApplication::activeModalWidget();
-        if (!next || next == this || next == watched) next = main_;
+        if (!next || next == this || next == watched) next = m_main;
         moveTo(next);
     }
     return QDialog::eventFilter(watched, event);

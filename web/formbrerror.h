@@ -47,7 +47,7 @@ class FormBrError : public QDialog {
   private:
     // Makes owner the parent, keeping the dialog where it is and shown if it was.
     void moveTo(QWidget* owner);
-    QPointer<QWidget> main_;
+    QPointer<QWidget> m_main;
 };
 
 }  // namespace web

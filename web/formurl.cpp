@@ -30,7 +30,7 @@ QString UrlPrompt::PromptText() {
 }
 
 UrlPrompt::UrlPrompt(frame::Program program, bool plural, QWidget* parent)
-    : QDialog(parent), program_(program) {
+    : QDialog(parent), m_program(program) {
     const frame::ProgramProfile::PromptTexts t = textsOf(program, plural);
     setWindowTitle(tr(t.caption));
     setWindowIcon(QIcon());

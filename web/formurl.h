@@ -30,7 +30,7 @@ class UrlPrompt : public QDialog {
 
   protected:
     UrlPrompt(frame::Program program, bool plural, QWidget* parent);
-    frame::Program program_;
+    frame::Program m_program;
 };
 
 // Prompt for one record; in Quadrelle it also carries "Don't show this next time" (Check1).

@@ -11,11 +11,11 @@ namespace web {
 
 ProgramWeb::ProgramWeb(QWidget* mainWindow, frame::Program program, frame::Options& options,
                        RandomSource random)
-    : program_(program),
-      main_(mainWindow),
-      options_(options),
-      random_(std::move(random)),
-      replays_(new ReplaySender) {
+    : m_program(program),
+      m_main(mainWindow),
+      m_options(options),
+      m_random(std::move(random)),
+      m_replays(new ReplaySender) {
     FindReplay = [program](int list, const UploadRecord& record) {
         return StoredReplay(program, list, record);
     };
@@ -24,34 +24,34 @@ ProgramWeb::ProgramWeb(QWidget* mainWindow, frame::Program program, frame::Optio
 ProgramWeb::~ProgramWeb() = default;
 
 void ProgramWeb::LabelBW_Click() {
-    StartDoc(main_, kMakerSite, true);
+    StartDoc(m_main, kMakerSite, true);
 }
 
 bool ProgramWeb::serverUsable() const {
-    if (UsableScoreServer(options_.WebServer)) return true;
-    InformUnusableServer(main_, program_, options_.WebServer);
+    if (UsableScoreServer(m_options.WebServer)) return true;
+    InformUnusableServer(m_main, m_program, m_options.WebServer);
     return false;
 }
 
 bool ProgramWeb::askAddress(bool plural, const QString& waitingName) {
-    return InputURL(main_, program_, plural, waitingName, options_.URL);
+    return InputURL(m_main, m_program, plural, waitingName, m_options.URL);
 }
 
 QString ProgramWeb::uploadLink(int list, const QList<UploadRecord>& records, bool many) const {
-    return UploadLink(program_, options_.WebServer, options_.URL, list, records, many, random_);
+    return UploadLink(m_program, m_options.WebServer, m_options.URL, list, records, many, m_random);
 }
 
 void ProgramWeb::sendReplays(int replayList, const QList<UploadRecord>& records, int linkList) {
     if (!FindReplay) return;
-    const frame::LinkFormat& format = frame::Profile(program_).link;
+    const frame::LinkFormat& format = frame::Profile(m_program).link;
     const qsizetype sent =
         format.countIsSent ? records.size() : std::min<qsizetype>(format.manyRecords, records.size());
     for (qsizetype k = 0; k < sent; ++k) {
         const QByteArray replay = FindReplay(replayList, records.at(k));
         if (!replay.isEmpty())
-            replays_->Send(UploadLink(program_, options_.WebServer, options_.URL, linkList, {records.at(k)},
-                                      false, NoDraw),
-                           replay);
+            m_replays->Send(UploadLink(m_program, m_options.WebServer, m_options.URL, linkList,
+                                       {records.at(k)}, false, NoDraw),
+                            replay);
     }
 }
 

@@ -29,7 +29,7 @@ class ProgramWeb {
     // the one kept in ReplayFolder(). Empty: the record goes without one.
     ReplayOf FindReplay;
     // Sends the replays in the background.
-    ReplaySender& Replays() { return *replays_; }
+    ReplaySender& Replays() { return *m_replays; }
 
     // Opens the maker's web site.
     void LabelBW_Click();
@@ -45,13 +45,13 @@ class ProgramWeb {
     // of that record alone (to list linkList), the form the server checks it in.
     void sendReplays(int replayList, const QList<UploadRecord>& records, int linkList);
 
-    const frame::Program program_;
-    QWidget* const main_;
-    frame::Options& options_;
-    RandomSource random_;
+    const frame::Program m_program;
+    QWidget* const m_main;
+    frame::Options& m_options;
+    RandomSource m_random;
 
   private:
-    std::unique_ptr<ReplaySender> replays_;
+    std::unique_ptr<ReplaySender> m_replays;
 };
 
 }  // namespace web

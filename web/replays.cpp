@@ -35,7 +35,7 @@ QString ReplayUploadLink(const QString& singleUploadLink) {
     return link.replace(at, from.size(), u'/' + frame::kReplayPage + u'?');
 }
 
-ReplaySender::ReplaySender(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+ReplaySender::ReplaySender(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
 
 void ReplaySender::Send(const QString& singleUploadLink, const QByteArray& replay) {
     const QUrl url = LaunchableUrl(ReplayUploadLink(singleUploadLink));
@@ -43,7 +43,7 @@ void ReplaySender::Send(const QString& singleUploadLink, const QByteArray& repla
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
     request.setTransferTimeout(30000);
-    QNetworkReply* reply = network_->post(request, replay);
+    QNetworkReply* reply = m_network->post(request, replay);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         emit Answered(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),

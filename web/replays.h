@@ -48,7 +48,7 @@ class ReplaySender : public QObject {
     void Answered(int status, const QString& text);
 
   private:
-    QNetworkAccessManager* network_;
+    QNetworkAccessManager* m_network;
 };
 
 }  // namespace web

@@ -48,20 +48,20 @@ class FilteredPage : public QWebEnginePage {
 
 class WebEngineScoresView : public GlobalScoresView {
   public:
-    explicit WebEngineScoresView(QWidget* parent) : view_(new QWebEngineView(parent)) {
-        view_->setObjectName(QStringLiteral("WebBrowser1"));
-        view_->setMinimumSize(320, 240);
-        page_ = new FilteredPage(view_);
-        view_->setPage(page_);
+    explicit WebEngineScoresView(QWidget* parent) : m_view(new QWebEngineView(parent)) {
+        m_view->setObjectName(QStringLiteral("WebBrowser1"));
+        m_view->setMinimumSize(320, 240);
+        m_page = new FilteredPage(m_view);
+        m_view->setPage(m_page);
     }
-    QWidget* Widget() override { return view_; }
-    void Navigate(const QUrl& url) override { view_->load(url); }
-    void SetLinkFilter(LinkFilter filter) override { page_->filter = std::move(filter); }
-    void SetLoadFinished(LoadFinished finished) override { page_->finished = std::move(finished); }
+    QWidget* Widget() override { return m_view; }
+    void Navigate(const QUrl& url) override { m_view->load(url); }
+    void SetLinkFilter(LinkFilter filter) override { m_page->filter = std::move(filter); }
+    void SetLoadFinished(LoadFinished finished) override { m_page->finished = std::move(finished); }
 
   private:
-    QWebEngineView* view_;  // owned by its parent widget
-    FilteredPage* page_;    // owned by the view
+    QWebEngineView* m_view;  // owned by its parent widget
+    FilteredPage* m_page;    // owned by the view
 };
 
 }  // namespace

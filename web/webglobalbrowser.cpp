@@ -72,24 +72,24 @@ void shareOpenGLContexts() {
 // The plugin, loaded on the first call. It stays loaded: the views it made depend on its code.
 class PluginHandle {
   public:
-    explicit PluginHandle(const QString& path) : loader_(path) {
-        loader_.setLoadHints(QLibrary::PreventUnloadHint);
+    explicit PluginHandle(const QString& path) : m_loader(path) {
+        m_loader.setLoadHints(QLibrary::PreventUnloadHint);
     }
     GlobalScoresViewPlugin* Plugin() {
-        if (!tried_) {
-            tried_ = true;
+        if (!m_tried) {
+            m_tried = true;
             shareOpenGLContexts();
-            plugin_ = qobject_cast<GlobalScoresViewPlugin*>(loader_.instance());
-            if (!plugin_)
-                qWarning("The embedded browser could not be loaded: %s", qPrintable(loader_.errorString()));
+            m_plugin = qobject_cast<GlobalScoresViewPlugin*>(m_loader.instance());
+            if (!m_plugin)
+                qWarning("The embedded browser could not be loaded: %s", qPrintable(m_loader.errorString()));
         }
-        return plugin_;
+        return m_plugin;
     }
 
   private:
-    QPluginLoader loader_;
-    bool tried_ = false;
-    GlobalScoresViewPlugin* plugin_ = nullptr;
+    QPluginLoader m_loader;
+    bool m_tried = false;
+    GlobalScoresViewPlugin* m_plugin = nullptr;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace web::zephlon {
 
 FormWebHighscore::FormWebHighscore(QString& webServer, QWidget* mainWindow)
-    : QDialog(mainWindow), webServer_(webServer) {
+    : QDialog(mainWindow), m_webServer(webServer) {
     setObjectName(QStringLiteral("FormWebHighscore"));
     setWindowTitle(tr("Score Server"));
     setWindowIcon(QIcon());
@@ -46,7 +46,7 @@ void FormWebHighscore::SetPicture(const QPixmap& picture) {
 }
 
 void FormWebHighscore::ShowModal() {
-    TextWebServer->setText(webServer_);
+    TextWebServer->setText(m_webServer);
     frame::PlaceDialog(this, parentWidget());
     exec();
 }
@@ -62,7 +62,7 @@ void FormWebHighscore::done(int result) {
 }
 
 void FormWebHighscore::storeServer() {
-    webServer_ = TextWebServer->text().trimmed();
+    m_webServer = TextWebServer->text().trimmed();
 }
 
 }  // namespace web::zephlon

@@ -34,7 +34,7 @@ class FormWebHighscore : public QDialog {
 
   private:
     void storeServer();
-    QString& webServer_;
+    QString& m_webServer;
 };
 
 }  // namespace web::zephlon

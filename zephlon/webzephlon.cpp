@@ -13,7 +13,7 @@ ZephlonWeb::~ZephlonWeb() = default;
 
 // The mode chosen now: the window's, which the options only catch up with when they are saved.
 int ZephlonWeb::currentList() const {
-    const int mode = CurrentList ? CurrentList() : options_.GameMode;
+    const int mode = CurrentList ? CurrentList() : m_options.GameMode;
     return mode == 1 ? 1 : 0;
 }
 
@@ -25,14 +25,14 @@ void ZephlonWeb::UploadHiScore(int p) {
     const QList<UploadRecord> list = Records ? Records(currentList()) : QList<UploadRecord>();
     if (p < 1 || p > list.size() || !serverUsable()) return;
     const QString link = uploadLink(currentList(), {list.at(p - 1)}, false);
-    StartDoc(main_, link, true);
+    StartDoc(m_main, link, true);
     if (FindReplay) Replays().Send(link, FindReplay(currentList(), list.at(p - 1)));
 }
 
 void ZephlonWeb::UploadHiScores(int list) {
     const QList<UploadRecord> records = Records ? Records(list) : QList<UploadRecord>();
     if (records.isEmpty() || !serverUsable()) return;
-    StartDoc(main_, uploadLink(currentList(), records, true), true);
+    StartDoc(m_main, uploadLink(currentList(), records, true), true);
     sendReplays(list, records, currentList());
 }
 
@@ -49,13 +49,13 @@ void ZephlonWeb::OfferUpload(int p) {
 
 void ZephlonWeb::globalhighscores() {
     if (!serverUsable()) return;
-    StartDoc(main_, GlobalLink(program_, options_.WebServer, currentList(), 0, 0, random_), true);
+    StartDoc(m_main, GlobalLink(m_program, m_options.WebServer, currentList(), 0, 0, m_random), true);
 }
 
 void ZephlonWeb::ScoreServer() {
-    if (!server_) server_ = new zephlon::FormWebHighscore(options_.WebServer, main_);
-    server_->SetPicture(Picture);
-    server_->ShowModal();
+    if (!m_server) m_server = new zephlon::FormWebHighscore(m_options.WebServer, m_main);
+    m_server->SetPicture(Picture);
+    m_server->ShowModal();
 }
 
 }  // namespace web

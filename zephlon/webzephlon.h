@@ -46,7 +46,7 @@ class ZephlonWeb : public ProgramWeb {
 
   private:
     int currentList() const;
-    QPointer<zephlon::FormWebHighscore> server_;
+    QPointer<zephlon::FormWebHighscore> m_server;
 };
 
 }  // namespace web
