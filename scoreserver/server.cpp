@@ -553,32 +553,24 @@ class GuardedTcpServer : public QTcpServer {
 
   protected:
     void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        const QHostAddress peer = socket->peerAddress();
+        const int fd = static_cast<int>(descriptor);
+        sockaddr_storage storage{};
+        socklen_t length = sizeof storage;
+        QHostAddress peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) == 0)
+            peer.setAddress(reinterpret_cast<const sockaddr*>(&storage));
         const QString key = ClientKey(peer);
         const bool unlimited =
             InSubnets(peer, context_.options.noLimitFor) || InSubnets(peer, context_.options.trustedProxies);
         if (!context_.AddConnection(key, unlimited)) {
-            context_.Log(QStringLiteral("refused a connection from %1: 503 too many open connections")
-                             .arg(peer.toString()));
-            context_.metrics.Request("connection", 503, 0);
-            socket->write(
-                ResponseBytes(503, kHtml,
-                              ErrorPage(QStringLiteral("Service Unavailable"),
-                                        QStringLiteral("Too many open connections; try again shortly."),
-                                        context_.options.basePath),
-                              true, true, "Retry-After: 5\r\n"));
-            // Its descriptor is given back as soon as the answer is out; the object goes a little later,
-            // or at once should the client not take the answer.
-            socket->disconnectFromHost();
-            QTimer::singleShot(2000, socket, [socket] {
-                socket->abort();
-                socket->deleteLater();
-            });
+            refuse(fd, peer);
+            return;
+        }
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            ::close(fd);
+            context_.RemoveConnection(key);
             return;
         }
         new ConnectionGuard(context_, server_, socket, key);
@@ -586,6 +578,29 @@ class GuardedTcpServer : public QTcpServer {
     }
 
   private:
+    // Past the cap the answer is written and the descriptor closed at once, with no socket object
+    // kept for it: a crowd beyond the cap never takes the process to its descriptor limit, where
+    // every other file the server opens (the database's, the log's) would fail too. The answer is
+    // small enough for a fresh connection's send buffer.
+    void refuse(int fd, const QHostAddress& peer) {
+        context_.Log(QStringLiteral("refused a connection from %1: 503 too many open connections")
+                         .arg(peer.toString()));
+        context_.metrics.Request("connection", 503, 0);
+        const QByteArray body = ErrorPage(QStringLiteral("Service Unavailable"),
+                                          QStringLiteral("Too many open connections; try again shortly."),
+                                          context_.options.basePath);
+        const QByteArray bytes = ResponseBytes(503, kHtml, body, true, true, "Retry-After: 5\r\n");
+        [[maybe_unused]] const ssize_t sent =
+            ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::shutdown(fd, SHUT_WR);
+        // A request already received is read away, so the close does not reset the connection and
+        // take the answer with it.
+        char sink[4096];
+        while (::recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+        }
+        ::close(fd);
+    }
+
     ServerContext& context_;
     const ScoreServer& server_;
 };
