@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sched.h>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSemaphore>
@@ -402,15 +403,17 @@ class TestScoreServer : public QObject {
     }
 
     // Replays beyond the queue are answered 503 at once, while the pool is busy; the server serves
-    // its lists meanwhile.
+    // its lists meanwhile. Replays are played with the CPU time nothing else wants (SCHED_IDLE).
     void replayQueueFull() {
         QVERIFY(f.Start([](scoreserver::ServerOptions& o, scoreserver::Limits&) {
             o.verifyThreads = 1;
             o.verifyQueue = 1;
         }));
         QSemaphore entered, release;
+        std::atomic<int> policy{-1};
         f.context->verify = [&](const QByteArray&, const scoreserver::ScoreList&,
                                 const scoreserver::UploadEntry&) {
+            policy = sched_getscheduler(0);
             entered.release();
             release.acquire();
             return scoreserver::Verdict{false, QStringLiteral("held")};
@@ -433,6 +436,7 @@ class TestScoreServer : public QObject {
         release.release();
         QTRY_VERIFY(first.bytesAvailable() > 0 || first.waitForReadyRead(100));
         QVERIFY(first.readAll().contains("refused: held"));
+        QCOMPARE(policy.load(), SCHED_IDLE);
     }
 
     // Whatever is wrong with a record, the page says what, and nothing is stored.
