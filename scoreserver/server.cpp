@@ -272,6 +272,32 @@ int DescriptorCap(int threads, long* limit) {
     return static_cast<int>(std::clamp(room, 1L, static_cast<long>(std::numeric_limits<int>::max())));
 }
 
+void ServerContext::StoredBy(const QString& clientKey, quint64 generation) {
+    QMutexLocker lock(&storedMutex_);
+    const qint64 now = MonotonicMs();
+    // A page served to others is younger than pageMaxAgeMs, but its reading may have begun up to the
+    // database's time-out before: entries older than both together decide nothing any more.
+    const qint64 keep = limits.pageMaxAgeMs + limits.databaseTimeoutMs + 1000;
+    if (now - storedSweptMs_ > keep || stored_.size() > 100000) {
+        storedSweptMs_ = now;
+        for (auto it = stored_.begin(); it != stored_.end();) {
+            if (now - it->atMs > keep)
+                it = stored_.erase(it);
+            else
+                ++it;
+        }
+    }
+    stored_.insert(clientKey, Stored{generation, now});
+    storedCount_.store(static_cast<int>(stored_.size()), std::memory_order_relaxed);
+}
+
+bool ServerContext::StoredSince(const QString& clientKey, quint64 generation) {
+    if (storedCount_.load(std::memory_order_relaxed) == 0) return false;
+    QMutexLocker lock(&storedMutex_);
+    const auto it = stored_.constFind(clientKey);
+    return it != stored_.constEnd() && it->generation > generation;
+}
+
 void ServerContext::RemoveConnection(const QString& key) {
     QMutexLocker lock(&connectionsMutex_);
     if (--connections_[key] <= 0) connections_.remove(key);
@@ -289,12 +315,12 @@ int ServerContext::OpenConnections() {
 class ConnectionGuard : public QObject {
     Q_OBJECT
   public:
-    ConnectionGuard(ServerContext& context, const ScoreServer& server, QTcpSocket* socket, QString key)
+    ConnectionGuard(ServerContext& context, ScoreServer& server, QTcpSocket* socket, QString key)
         : QObject(socket), context_(context), server_(server), socket_(socket), key_(std::move(key)) {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, &ConnectionGuard::timedOut);
         connect(socket, &QTcpSocket::readyRead, this, &ConnectionGuard::readyRead);
-        timer_.start(context_.limits.headTimeoutMs);
+        setDeadline(MonotonicMs() + context_.limits.headTimeoutMs);
     }
     ~ConnectionGuard() override { context_.RemoveConnection(key_); }
 
@@ -318,7 +344,7 @@ class ConnectionGuard : public QObject {
         if (close_) {
             closeSoon();
         } else {
-            timer_.start(context_.limits.idleTimeoutMs);
+            setDeadline(MonotonicMs() + context_.limits.idleTimeoutMs);
         }
     }
 
@@ -340,13 +366,32 @@ class ConnectionGuard : public QObject {
     }
 
   private:
+    // The connection's current wait (for a request, its head or body, or the close) ends at deadlineMs
+    // (0: none). The timer is moved only when it would fire too late; firing early it is set again,
+    // so a busy kept-alive connection does not touch the event loop's timers at every request.
+    void setDeadline(qint64 deadlineMs) {
+        deadlineMs_ = deadlineMs;
+        if (!timer_.isActive() || timerDueMs_ > deadlineMs) {
+            timerDueMs_ = deadlineMs;
+            timer_.start(static_cast<int>(std::max<qint64>(0, deadlineMs - MonotonicMs())));
+        }
+    }
+
     void closeSoon() {
         closing_ = true;
         socket_->disconnectFromHost();
-        timer_.start(2000);
+        setDeadline(MonotonicMs() + 2000);
     }
 
     void timedOut() {
+        if (deadlineMs_ == 0) return;
+        const qint64 left = deadlineMs_ - MonotonicMs();
+        if (left > 0) {
+            timerDueMs_ = deadlineMs_;
+            timer_.start(static_cast<int>(left));
+            return;
+        }
+        deadlineMs_ = 0;
         if (closing_) {
             // The client did not take its answer, or Qt's server gave up on the connection.
             socket_->abort();
@@ -372,7 +417,8 @@ class ConnectionGuard : public QObject {
             while (i < chunk.size() && (chunk[i] == '\r' || chunk[i] == '\n'))
                 ++i;
             if (i == chunk.size()) return;
-            timer_.start(context_.limits.headTimeoutMs);
+            // The head (and a body) must arrive within headTimeoutMs of its first byte.
+            headStartMs_ = MonotonicMs();
         }
         if (complete_ && bodyLeft_ > 0) {
             // The body of a POST: counted, so nothing after it passes as a request of its own.
@@ -387,14 +433,22 @@ class ConnectionGuard : public QObject {
             Refuse(400, QStringLiteral("Send one request at a time."));
             return;
         }
-        for (; i < chunk.size(); ++i) {
-            const char c = chunk[i];
-            head_.append(c);
-            if (c == '\n' && (head_.endsWith("\n\n") || head_.endsWith("\n\r\n"))) {
-                complete_ = true;
-                break;
-            }
+        // The head ends with a blank line ("\n\n" or "\n\r\n"), possibly split across chunks.
+        const qsizetype before = head_.size();
+        head_.append(chunk.constData() + i, chunk.size() - i);
+        for (qsizetype k = std::max<qsizetype>(0, before - 2); (k = head_.indexOf('\n', k)) >= 0; ++k) {
+            qsizetype end = -1;
+            if (k + 1 < head_.size() && head_[k + 1] == '\n')
+                end = k + 2;
+            else if (k + 2 < head_.size() && head_[k + 1] == '\r' && head_[k + 2] == '\n')
+                end = k + 3;
+            if (end < 0) continue;
+            complete_ = true;
+            i += end - before - 1;  // the head's last byte in the chunk
+            head_.truncate(end);
+            break;
         }
+        if (!complete_) i = chunk.size();
         const qsizetype firstLineEnd = head_.indexOf('\n');
         if ((firstLineEnd < 0 ? head_.size() : firstLineEnd) > context_.limits.maxRequestLine) {
             Refuse(414, QStringLiteral("The address of the request is too long."));
@@ -404,7 +458,10 @@ class ConnectionGuard : public QObject {
             Refuse(431, QStringLiteral("The request's headers are too large."));
             return;
         }
-        if (!complete_) return;
+        if (!complete_) {
+            setDeadline(headStartMs_ + context_.limits.headTimeoutMs);
+            return;
+        }
         parseHead();
         if (refused_) return;
         const qsizetype after = chunk.size() - (i + 1);
@@ -415,13 +472,16 @@ class ConnectionGuard : public QObject {
             return;
         }
         // A body still on its way must arrive within the same time as a head.
-        if (bodyLeft_ == 0) bodyDone();
+        if (bodyLeft_ == 0)
+            bodyDone();
+        else
+            setDeadline(headStartMs_ + context_.limits.headTimeoutMs);
         if (whole && bodyLeft_ == 0 && !IsPost()) answerHot();
     }
 
     void bodyDone() {
         // The answer may wait for the database, which has a deadline of its own.
-        timer_.stop();
+        deadlineMs_ = 0;
         since_.start();
     }
 
@@ -429,51 +489,64 @@ class ConnectionGuard : public QObject {
     // request. Not while every request is logged (the log names the client, which takes the routes).
     void answerHot() {
         if (context_.options.accessLog) return;
-        const ScoreServer::HotPage* page = server_.FreshHotPage(target_, acceptJson_);
-        if (!page) return;
-        socket_->readAll();
-        const QByteArray bytes =
-            ResponseBytes(200, page->contentType, page->body, !IsHead(), close_, page->headers);
+        // Behind a trusted proxy the client is the one it names.
+        const QString& client =
+            forwardedFor_.isEmpty()
+                ? key_
+                : (clientKey_ = ClientKey(ClientAddress(socket_->peerAddress(), forwardedFor_,
+                                                        context_.options.trustedProxies)));
+        const QByteArray answer = server_.HotAnswer(target_, acceptJson_, client, IsHead(), close_);
+        if (answer.isEmpty()) return;
+        socket_->skip(socket_->bytesAvailable());
         // Straight to the socket when nothing waits before it, rather than after another turn of the
         // event loop; what the socket does not take now goes the usual way.
         qint64 sent = 0;
         if (socket_->bytesToWrite() == 0) {
-            sent = ::send(static_cast<int>(socket_->socketDescriptor()), bytes.constData(),
-                          static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            sent = ::send(static_cast<int>(socket_->socketDescriptor()), answer.constData(),
+                          static_cast<size_t>(answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent < 0) sent = 0;
         }
-        if (sent < bytes.size()) socket_->write(bytes.constData() + sent, bytes.size() - sent);
-        context_.metrics.Request("list", 200, since_.nsecsElapsed() / 1000);
+        if (sent < answer.size()) socket_->write(answer.constData() + sent, answer.size() - sent);
+        static const QByteArray route = QByteArrayLiteral("list");
+        context_.metrics.Request(route, 200, since_.nsecsElapsed() / 1000);
         Finished();
     }
 
     void parseHead() {
-        const QList<QByteArray> lines = head_.split('\n');
-        if (lines.size() - 2 > context_.limits.maxHeaderLines) {
+        // Read in place, line by line: the head of every request passes here.
+        if (head_.count('\n') - 1 > context_.limits.maxHeaderLines) {
             Refuse(431, QStringLiteral("The request has too many headers."));
             return;
         }
-        const QByteArray requestLine = lines.first().trimmed();
-        const QList<QByteArray> parts = requestLine.split(' ');
-        if (parts.size() != 3 || !parts[2].startsWith("HTTP/1.")) {
+        const QByteArrayView all(head_);
+        const qsizetype firstEnd = all.indexOf('\n');
+        const QByteArrayView requestLine = all.first(firstEnd).trimmed();
+        const qsizetype space1 = requestLine.indexOf(' ');
+        const qsizetype space2 = space1 < 0 ? -1 : requestLine.indexOf(' ', space1 + 1);
+        const QByteArrayView version = space2 < 0 ? QByteArrayView() : requestLine.sliced(space2 + 1);
+        if (space2 < 0 || version.contains(' ') || !version.startsWith("HTTP/1.")) {
             Refuse(400, QStringLiteral("The request cannot be read."));
             return;
         }
-        if (parts[0] != "GET" && parts[0] != "HEAD" && parts[0] != "POST") {
+        const QByteArrayView method = requestLine.first(space1);
+        if (method != "GET" && method != "HEAD" && method != "POST") {
             Refuse(405, QStringLiteral("Only GET, HEAD and POST requests are served."),
                    "Allow: GET, HEAD, POST\r\n");
             return;
         }
-        method_ = parts[0];
-        target_ = parts[1];
+        method_ = method.toByteArray();
+        target_ = requestLine.sliced(space1 + 1, space2 - space1 - 1).toByteArray();
         const bool post = method_ == "POST";
-        bool keepAlive = parts[2] != "HTTP/1.0";
+        bool keepAlive = version != "HTTP/1.0";
         bool hasLength = false;
         bool expectContinue = false;
         bodyLeft_ = 0;
         acceptJson_ = false;
-        for (qsizetype k = 1; k < lines.size(); ++k) {
-            const QByteArray line = lines[k].trimmed();
+        for (qsizetype from = firstEnd + 1; from < all.size();) {
+            qsizetype to = all.indexOf('\n', from);
+            if (to < 0) to = all.size();
+            const QByteArrayView line = all.sliced(from, to - from).trimmed();
+            from = to + 1;
             if (line.isEmpty()) continue;
             if (HeaderIs(line, "content-length")) {
                 const QByteArray value = HeaderValue(line, 14);
@@ -527,7 +600,7 @@ class ConnectionGuard : public QObject {
     }
 
     ServerContext& context_;
-    const ScoreServer& server_;
+    ScoreServer& server_;
     QTcpSocket* socket_;
     QString key_;
     QTimer timer_;
@@ -542,6 +615,10 @@ class ConnectionGuard : public QObject {
     bool close_ = false;
     bool acceptJson_ = false;
     qint64 bodyLeft_ = 0;  // bytes of a POST's body still to come
+    qint64 headStartMs_ = 0;
+    qint64 deadlineMs_ = 0;
+    qint64 timerDueMs_ = 0;
+    QString clientKey_;
 };
 
 namespace {
@@ -554,32 +631,24 @@ class GuardedTcpServer : public QTcpServer {
 
   protected:
     void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        const QHostAddress peer = socket->peerAddress();
+        const int fd = static_cast<int>(descriptor);
+        sockaddr_storage storage{};
+        socklen_t length = sizeof storage;
+        QHostAddress peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) == 0)
+            peer.setAddress(reinterpret_cast<const sockaddr*>(&storage));
         const QString key = ClientKey(peer);
         const bool unlimited =
             InSubnets(peer, context_.options.noLimitFor) || InSubnets(peer, context_.options.trustedProxies);
         if (!context_.AddConnection(key, unlimited)) {
-            context_.Log(QStringLiteral("refused a connection from %1: 503 too many open connections")
-                             .arg(peer.toString()));
-            context_.metrics.Request("connection", 503, 0);
-            socket->write(
-                ResponseBytes(503, kHtml,
-                              ErrorPage(QStringLiteral("Service Unavailable"),
-                                        QStringLiteral("Too many open connections; try again shortly."),
-                                        context_.options.basePath),
-                              true, true, "Retry-After: 5\r\n"));
-            // Its descriptor is given back as soon as the answer is out; the object goes a little later,
-            // or at once should the client not take the answer.
-            socket->disconnectFromHost();
-            QTimer::singleShot(2000, socket, [socket] {
-                socket->abort();
-                socket->deleteLater();
-            });
+            refuse(fd, peer);
+            return;
+        }
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            ::close(fd);
+            context_.RemoveConnection(key);
             return;
         }
         new ConnectionGuard(context_, server_, socket, key);
@@ -587,8 +656,31 @@ class GuardedTcpServer : public QTcpServer {
     }
 
   private:
+    // Past the cap the answer is written and the descriptor closed at once, with no socket object
+    // kept for it: a crowd beyond the cap never takes the process to its descriptor limit, where
+    // every other file the server opens (the database's, the log's) would fail too. The answer is
+    // small enough for a fresh connection's send buffer.
+    void refuse(int fd, const QHostAddress& peer) {
+        context_.Log(QStringLiteral("refused a connection from %1: 503 too many open connections")
+                         .arg(peer.toString()));
+        context_.metrics.Request("connection", 503, 0);
+        const QByteArray body = ErrorPage(QStringLiteral("Service Unavailable"),
+                                          QStringLiteral("Too many open connections; try again shortly."),
+                                          context_.options.basePath);
+        const QByteArray bytes = ResponseBytes(503, kHtml, body, true, true, "Retry-After: 5\r\n");
+        [[maybe_unused]] const ssize_t sent =
+            ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::shutdown(fd, SHUT_WR);
+        // A request already received is read away, so the close does not reset the connection and
+        // take the answer with it.
+        char sink[4096];
+        while (::recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+        }
+        ::close(fd);
+    }
+
     ServerContext& context_;
-    const ScoreServer& server_;
+    ScoreServer& server_;
 };
 
 // The same queue of connections not yet accepted in every mode: room for a crowd arriving at once.
@@ -770,7 +862,7 @@ bool ScoreServer::ask(const std::shared_ptr<Exchange>& exchange, std::function<v
     ++context_.databaseJobs;
     auto done = std::make_shared<bool>(false);
     QTimer::singleShot(context_.limits.databaseTimeoutMs, this, [this, exchange, done, late, &down] {
-        if (*done || exchange->answered) return;
+        if (*done || (exchange && exchange->answered)) return;
         // The job goes on in the database thread; whatever it brings is not waited for.
         down = true;
         context_.metrics.DatabaseError();
@@ -1054,7 +1146,7 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
             }
             *ok = store.Save(*upload, uploaded, key, error.get());
         },
-        [this, exchange, upload, error, ok, finish, notStored, limitedBy, wait, limited] {
+        [this, exchange, upload, error, ok, finish, notStored, limitedBy, wait, limited, key] {
             databaseDown_ = !*ok;
             if (exchange->answered) return;
             if (!*ok) {
@@ -1068,7 +1160,7 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
             }
             for (const UploadEntry& e : upload->entries) {
                 if (e.outcome == Outcome::Stored) {
-                    ++context_.generation;
+                    context_.StoredBy(key, ++context_.generation);
                     break;
                 }
             }
@@ -1082,19 +1174,40 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
     if (!asked) notStored(QStringLiteral("the database is not answering"));
 }
 
-void ScoreServer::rememberHot(const Exchange& exchange, const QByteArray& type, const QByteArray& body,
-                              const QByteArray& headers, quint64 generation, qint64 madeMs) {
+void ScoreServer::rememberHot(const Exchange& exchange, const QString& key) {
     if (hot_.size() > 256) hot_.clear();
     hot_.insert(exchange.target + (exchange.acceptsJsonOnly ? "\nj" : "\nh"),
-                HotPage{type, body, headers, generation, madeMs, context_.clock().date()});
+                HotPage{key, context_.clock().date()});
 }
 
-const ScoreServer::HotPage* ScoreServer::FreshHotPage(const QByteArray& target, bool acceptsJsonOnly) const {
-    const auto page = hot_.constFind(target + (acceptsJsonOnly ? "\nj" : "\nh"));
-    if (page == hot_.constEnd() || page->generation != context_.generation.load() ||
-        MonotonicMs() - page->madeMs >= 1000 || page->day != context_.clock().date())
-        return nullptr;
-    return &*page;
+ScoreServer::Use ScoreServer::usable(const QString& key, const CachedPage& page, const QString& clientKey,
+                                     qint64 nowMs) const {
+    if (nowMs - page.madeMs >= context_.limits.pageMaxAgeMs) return Use::No;
+    if (page.generation == context_.generation.load()) return Use::Fresh;
+    return reading_.contains(key) && !context_.StoredSince(clientKey, page.generation) ? Use::Stale : Use::No;
+}
+
+QByteArray ScoreServer::HotAnswer(const QByteArray& target, bool acceptsJsonOnly, const QString& clientKey,
+                                  bool head, bool close) {
+    const auto hot = hot_.constFind(target + (acceptsJsonOnly ? "\nj" : "\nh"));
+    if (hot == hot_.constEnd()) return {};
+    const auto page = cache_.find(hot->key);
+    if (page == cache_.end() || usable(hot->key, *page, clientKey, MonotonicMs()) == Use::No ||
+        hot->day != context_.clock().date())
+        return {};
+    if (head || close) return ResponseBytes(200, page->contentType, page->body, !head, close, page->headers);
+    if (page->answer.isEmpty()) {
+        page->answer = ResponseBytes(200, page->contentType, page->body, true, false, page->headers);
+        page->dateAt = page->answer.indexOf("\r\nDate: ") + 8;
+    }
+    // Only the Date changes between answers, once a second, in place.
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (page->dateSecond != second) {
+        const QByteArray date = HttpDate();
+        page->dateSecond = second;
+        if (date.size() == 29) std::memcpy(page->answer.data() + page->dateAt, date.constData(), 29);
+    }
+    return page->answer;
 }
 
 void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program program,
@@ -1121,57 +1234,76 @@ void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program
     const QString key = ListId(request.list) + u'|' + QString::number(request.since) + u'|' +
                         QString::number(request.count) + (request.json ? u'j' : u'h') +
                         (request.verifiedOnly ? u'v' : u'a');
-    const quint64 generation = context_.generation.load();
-    const qint64 nowMs = MonotonicMs();
+    const QString client = ClientKey(exchange->client);
     // Pages are kept until a record is stored here, and for a second at most, so the uploads of other
-    // server processes sharing the database show up at once too.
-    auto cached = cache_.constFind(key);
-    if (cached != cache_.constEnd() && cached->generation == generation && nowMs - cached->madeMs < 1000) {
-        rememberHot(*exchange, type, cached->body, headers, cached->generation, cached->madeMs);
-        respond(*exchange, {200, type, cached->body, headers});
-        return;
-    }
-    // While the database cannot answer, the page last made is served as it was.
-    const auto fallback = [this, key, type, headers](Exchange& e, const QString& why) {
-        const auto old = cache_.constFind(key);
-        if (old != cache_.constEnd()) {
-            respond(e, {200, type, old->body, headers + "Warning: 110 - \"Response is Stale\"\r\n"});
+    // server processes sharing the database show up at once too. Once a record is stored, the page
+    // is read again once, and meanwhile the page of a moment ago is served to everyone but the
+    // record's uploader: a stream of uploads beside a crowd of readers doesn't hold the readers up.
+    const auto cached = cache_.constFind(key);
+    if (cached != cache_.constEnd()) {
+        const Use use = usable(key, *cached, client, MonotonicMs());
+        if (use == Use::No && cached->generation != context_.generation.load() && !reading_.contains(key) &&
+            MonotonicMs() - cached->madeMs < context_.limits.pageMaxAgeMs &&
+            !context_.StoredSince(client, cached->generation)) {
+            // The first request after a record was stored starts the new reading and is answered
+            // with the page of a moment ago, as those after it are until the reading is done.
+            reading_.insert(key, {});
+            rememberHot(*exchange, key);
+            respond(*exchange, {200, type, cached->body, headers});
+            readList(request, key, type, headers);
             return;
         }
-        respond(e, unavailable(QStringLiteral("The score server cannot read its lists right now (%1). Please "
-                                              "try again later.")
-                                   .arg(why)));
-    };
-    // While the page is being read again, the one made less than a second ago is as good as the other
-    // servers' pages are: uploads beside a crowd of readers don't hold the readers up.
-    if (reading_.contains(key) && cached != cache_.constEnd() && nowMs - cached->madeMs < 1000) {
-        respond(*exchange, {200, type, cached->body, headers});
-        return;
+        if (use != Use::No) {
+            rememberHot(*exchange, key);
+            respond(*exchange, {200, type, cached->body, headers});
+            return;
+        }
     }
     // A crowd asking for the same page waits for one reading of it.
-    QList<std::shared_ptr<Exchange>>& waiting = reading_[key];
-    waiting << exchange;
-    if (waiting.size() > 1) {
+    const bool inFlight = reading_.contains(key);
+    reading_[key] << exchange;
+    if (inFlight) {
         if (reader_ ? readerDown_ : databaseDown_) {
-            waiting.removeLast();
-            fallback(*exchange, QStringLiteral("the database does not answer"));
+            reading_[key].removeLast();
+            listFallback(*exchange, key, type, headers, QStringLiteral("the database does not answer"));
             return;
         }
-        QTimer::singleShot(context_.limits.databaseTimeoutMs, this, [exchange, fallback] {
-            if (!exchange->answered) fallback(*exchange, QStringLiteral("the database does not answer"));
+        QTimer::singleShot(context_.limits.databaseTimeoutMs, this, [this, exchange, key, type, headers] {
+            if (!exchange->answered)
+                listFallback(*exchange, key, type, headers, QStringLiteral("the database does not answer"));
         });
         return;
     }
+    readList(request, key, type, headers);
+}
+
+void ScoreServer::listFallback(Exchange& exchange, const QString& key, const QByteArray& type,
+                               const QByteArray& headers, const QString& why) {
+    // While the database cannot answer, the page last made is served as it was.
+    const auto old = cache_.constFind(key);
+    if (old != cache_.constEnd()) {
+        respond(exchange, {200, type, old->body, headers + "Warning: 110 - \"Response is Stale\"\r\n"});
+        return;
+    }
+    respond(exchange,
+            unavailable(QStringLiteral("The score server cannot read its lists right now (%1). Please "
+                                       "try again later.")
+                            .arg(why)));
+}
+
+void ScoreServer::readList(const ListRequest& request, const QString& key, const QByteArray& type,
+                           const QByteArray& headers) {
+    const quint64 generation = context_.generation.load();
     auto rows = std::make_shared<QList<ListRow>>();
     auto error = std::make_shared<QString>();
     auto ok = std::make_shared<bool>(false);
     const bool asked = ask(
-        exchange,
+        nullptr,
         [request, rows, error, ok](ScoreStore& store) {
             *ok = store.Top(request.list, request.period, request.since, request.count, rows.get(),
                             error.get(), request.verifiedOnly);
         },
-        [this, request, rows, error, ok, key, type, headers, generation, fallback] {
+        [this, request, rows, error, ok, key, type, headers, generation] {
             (reader_ ? readerDown_ : databaseDown_) = !*ok;
             const QList<std::shared_ptr<Exchange>> all = reading_.take(key);
             if (!*ok) {
@@ -1179,30 +1311,32 @@ void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program
                 context_.Log(QStringLiteral("reading the list %1: database failure: %2")
                                  .arg(ListId(request.list), *error));
                 for (const auto& e : all)
-                    fallback(*e, QStringLiteral("database failure"));
+                    listFallback(*e, key, type, headers, QStringLiteral("database failure"));
                 return;
             }
             const QByteArray body = request.json ? ListPageJson(request, *rows, context_.options.basePath)
                                                  : ListPageHtml(request, *rows, context_.options.basePath);
-            if (cache_.size() > 64) cache_.clear();
-            const qint64 madeMs = MonotonicMs();
-            cache_.insert(key, CachedPage{body, generation, madeMs});
+            if (cache_.size() > 64) {
+                cache_.clear();
+                hot_.clear();
+            }
+            cache_.insert(key, CachedPage{type, headers, body, generation, MonotonicMs(), {}, -1, -1});
             for (const auto& e : all) {
-                rememberHot(*e, type, body, headers, generation, madeMs);
+                rememberHot(*e, key);
                 respond(*e, {200, type, body, headers});
             }
         },
-        [this, fallback, request, key] {
+        [this, request, key, type, headers] {
             context_.Log(QStringLiteral("reading the list %1: the database did not answer within %2 ms")
                              .arg(ListId(request.list))
                              .arg(context_.limits.databaseTimeoutMs));
             for (const auto& e : reading_.value(key))
-                fallback(*e, QStringLiteral("the database does not answer"));
+                listFallback(*e, key, type, headers, QStringLiteral("the database does not answer"));
         },
         JobKind::Read);
     if (!asked) {
         for (const auto& e : reading_.take(key))
-            fallback(*e, QStringLiteral("the database does not answer"));
+            listFallback(*e, key, type, headers, QStringLiteral("the database does not answer"));
     }
 }
 
@@ -1308,7 +1442,7 @@ void ScoreServer::storeVerified(const std::shared_ptr<Exchange>& exchange,
         [upload, replay, error, ok, uploaded, key](ScoreStore& store) {
             *ok = store.Save(*upload, uploaded, key, error.get(), replay.get());
         },
-        [this, exchange, upload, error, ok, notStored, from, listId, text, headers, id] {
+        [this, exchange, upload, error, ok, notStored, from, listId, text, headers, id, key] {
             databaseDown_ = !*ok;
             if (exchange->answered) return;
             if (!*ok) {
@@ -1330,7 +1464,7 @@ void ScoreServer::storeVerified(const std::shared_ptr<Exchange>& exchange,
             // A new record shows at once, as a link's does. A mark on a record already listed leaves the
             // cached pages as they are: it shows once they are a second old, as other servers' uploads do,
             // so a stream of verifications never makes readers wait for the database.
-            if (e.outcome == Outcome::Stored) ++context_.generation;
+            if (e.outcome == Outcome::Stored) context_.StoredBy(key, ++context_.generation);
             context_.metrics.Upload("replay-verified");
             const QString rank = e.rank == kBelowRankDepth ? QStringLiteral("below rank %1").arg(kRankDepth)
                                                            : QStringLiteral("at rank %1").arg(e.rank);

@@ -35,6 +35,10 @@ struct Limits {
     int descriptorCap = 0;
     int databaseTimeoutMs = 3000;  // an answer from the database, or 503 (lists: the page cached)
     int maxDatabaseJobs = 64;      // waiting for the database per serving thread, or 503 at once
+    // A cached list page is served while it is younger than this, also after a record was stored
+    // (while the new page is read, to everyone but the record's uploader), as other servers' uploads
+    // show within it anyway.
+    int pageMaxAgeMs = 1000;
 };
 
 // Counters for /metrics, shared by the serving threads.
@@ -83,6 +87,12 @@ struct ServerContext {
 
     void Log(const QString& line) const;
 
+    // A client (by ClientKey) stored records, the last of them making `generation`: its own list pages
+    // must show them, while others may get a page of an older generation for pageMaxAgeMs.
+    void StoredBy(const QString& clientKey, quint64 generation);
+    // True when the client stored a record that a page of `generation` lacks.
+    bool StoredSince(const QString& clientKey, quint64 generation);
+
     // Open connections per peer address, over all threads.
     bool AddConnection(const QString& key, bool unlimited);
     void RemoveConnection(const QString& key);
@@ -91,6 +101,14 @@ struct ServerContext {
   private:
     QMutex connectionsMutex_;
     QHash<QString, int> connections_;
+    struct Stored {
+        quint64 generation;
+        qint64 atMs;
+    };
+    QMutex storedMutex_;
+    QHash<QString, Stored> stored_;
+    std::atomic<int> storedCount_{0};
+    qint64 storedSweptMs_ = 0;
 };
 
 // Raises the soft descriptor limit to the hard one and returns how many connections fit in it beside
@@ -119,16 +137,14 @@ class ScoreServer : public QAbstractHttpServer {
     // A list page answered lately, kept with the request it answered, so the same request can be
     // answered again straight from the connection's guard, before any parsing or routing.
     struct HotPage {
-        QByteArray contentType;
-        QByteArray body;
-        QByteArray headers;
-        quint64 generation = 0;
-        qint64 madeMs = 0;
-        QDate day;  // the periods' day: a new day makes new period lists
+        QString key;  // of the cached page
+        QDate day;    // the periods' day: a new day makes new period lists
     };
-    // The page for a request target (as sent) and Accept preference while it is as fresh as the
-    // cache's own pages are; null otherwise.
-    const HotPage* FreshHotPage(const QByteArray& target, bool acceptsJsonOnly) const;
+    // The whole answer to a request target (as sent) and Accept preference from the client clientKey,
+    // while the cache would answer it so; empty otherwise. A GET kept alive gets the bytes made once
+    // for the page, with the Date made current.
+    QByteArray HotAnswer(const QByteArray& target, bool acceptsJsonOnly, const QString& clientKey, bool head,
+                         bool close);
 
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -138,10 +154,28 @@ class ScoreServer : public QAbstractHttpServer {
     struct Response;
     struct Exchange;
     struct CachedPage {
+        QByteArray contentType;
+        QByteArray headers;
         QByteArray body;
         quint64 generation = 0;
         qint64 madeMs = 0;
+        // The whole answer to a GET on a kept-alive connection, made once; only its Date changes.
+        QByteArray answer;
+        qsizetype dateAt = -1;
+        qint64 dateSecond = -1;
     };
+    // Whether the cache answers a request for key from clientKey, and with which page: one younger
+    // than pageMaxAgeMs of the current generation, or of an older one while the new one is being read
+    // (and the client stored nothing it lacks).
+    enum class Use { Fresh, Stale, No };
+    Use usable(const QString& key, const CachedPage& page, const QString& clientKey, qint64 nowMs) const;
+    // Reads a list page into the cache and answers the requests waiting for it in reading_.
+    void readList(const ListRequest& request, const QString& key, const QByteArray& type,
+                  const QByteArray& headers);
+    // Answers a list request the database cannot answer now: with the page last made, marked stale,
+    // or 503.
+    void listFallback(Exchange& exchange, const QString& key, const QByteArray& type,
+                      const QByteArray& headers, const QString& why);
     void route(const std::shared_ptr<Exchange>& exchange);
     void upload(const std::shared_ptr<Exchange>& exchange, frame::Program program, QByteArrayView query);
     void list(const std::shared_ptr<Exchange>& exchange, frame::Program program, QByteArrayView query);
@@ -168,9 +202,9 @@ class ScoreServer : public QAbstractHttpServer {
     QTcpServer* tcp_ = nullptr;
     QHash<QString, CachedPage> cache_;
     QHash<QByteArray, HotPage> hot_;
-    void rememberHot(const Exchange& exchange, const QByteArray& type, const QByteArray& body,
-                     const QByteArray& headers, quint64 generation, qint64 madeMs);
-    // List pages being read from the database, with the requests waiting for each.
+    void rememberHot(const Exchange& exchange, const QString& key);
+    // List pages being read from the database, with the requests waiting for each (none for a page
+    // read again while its older one is served).
     QHash<QString, QList<std::shared_ptr<Exchange>>> reading_;
     // The database failed or did not answer in time last: requests don't queue up behind it. One flag
     // for each connection (storing, reading).

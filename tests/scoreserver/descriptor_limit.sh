@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The server under a descriptor limit far below its connection cap, as under a unit without
 # LimitNOFILE: a crowd of kept-alive clients gets answers (200 or 503 with Retry-After), none waits
-# unanswered; the start line names the limit; once the crowd leaves, pages are served again.
+# unanswered, and the server keeps descriptors free for itself; the start line names the limit; once
+# the crowd leaves, pages are served again.
 #   descriptor_limit.sh <quillbyte-scoreserver>
 set -uo pipefail
 server=$1
@@ -66,6 +67,12 @@ print("answers:", answers, "unanswered:", len(pending))
 if pending or set(answers) - {"200", "503"} or not answers.get("200"):
     sys.exit(1)
 PY
+
+# Connections past the cap are answered and closed at once, so the crowd never takes the server to
+# its descriptor limit, where its database and log files could not be opened either.
+if grep -q "cannot accept a connection" "$work/server.log"; then
+  fail "the crowd took the server to its descriptor limit"
+fi
 
 # The crowd is gone: a new client is served again.
 sleep 0.5

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sched.h>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSemaphore>
@@ -403,15 +404,17 @@ class TestScoreServer : public QObject {
     }
 
     // Replays beyond the queue are answered 503 at once, while the pool is busy; the server serves
-    // its lists meanwhile.
+    // its lists meanwhile. Replays are played with the CPU time nothing else wants (SCHED_IDLE).
     void replayQueueFull() {
         QVERIFY(f.Start([](scoreserver::ServerOptions& o, scoreserver::Limits&) {
             o.verifyThreads = 1;
             o.verifyQueue = 1;
         }));
         QSemaphore entered, release;
+        std::atomic<int> policy{-1};
         f.context->verify = [&](const QByteArray&, const scoreserver::ScoreList&,
                                 const scoreserver::UploadEntry&) {
+            policy = sched_getscheduler(0);
             entered.release();
             release.acquire();
             return scoreserver::Verdict{false, QStringLiteral("held")};
@@ -434,6 +437,7 @@ class TestScoreServer : public QObject {
         release.release();
         QTRY_VERIFY(first.bytesAvailable() > 0 || first.waitForReadyRead(100));
         QVERIFY(first.readAll().contains("refused: held"));
+        QCOMPARE(policy.load(), SCHED_IDLE);
     }
 
     // Whatever is wrong with a record, the page says what, and nothing is stored.
@@ -693,6 +697,13 @@ class TestScoreServer : public QObject {
             socket.write("GET /arcade/vantorel/scores.asp HTTP/1.1\r\nHost: x\r\n\r\n");
             QTRY_COMPARE(received.count("HTTP/1.1 200 OK"), i);
         }
+        // A head arriving in pieces, the blank line at its end split too.
+        for (const char* piece : {"GET /arcade/vantorel/scores.asp HTTP/1.1\r\nHost: x\r\n", "\r\n"}) {
+            socket.write(piece);
+            socket.flush();
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(received.count("HTTP/1.1 200 OK"), 3);
         // A third connection from the same client while two are open is turned away.
         QTcpSocket second;
         second.connectToHost(QHostAddress::LocalHost, f.server->Port());
@@ -914,6 +925,67 @@ class TestScoreServer : public QObject {
         f.now = At(6, 0, 0);
         QVERIFY(!f.Get(day).text().contains(QStringLiteral("<bdi>Ann</bdi>")));
         QVERIFY(f.Get("/arcade/metrics").text().contains(QStringLiteral("route=\"list\",status=\"200\"} 7")));
+    }
+
+    // After a record is stored the page is read again once, and meanwhile others get the page of a
+    // moment ago, no older than pageMaxAgeMs; the uploader gets the new page at once.
+    void pagesReadAgainBehindUploads_data() {
+        QTest::addColumn<int>("maxAgeMs");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("page young enough") << 600000 << true;
+        QTest::newRow("no page young enough") << 0 << false;
+    }
+    void pagesReadAgainBehindUploads() {
+        QFETCH(int, maxAgeMs);
+        QFETCH(bool, stale);
+        QVERIFY(f.Start([&](scoreserver::ServerOptions& o, scoreserver::Limits& l) {
+            o.trustedProxies = {QHostAddress::parseSubnet(QStringLiteral("127.0.0.0/8"))};
+            l.pageMaxAgeMs = maxAgeMs;
+        }));
+        const QByteArray page = "/arcade/vantorel/scores.asp";
+        const QString fox = QStringLiteral("<bdi>Fox</bdi>"), owl = QStringLiteral("<bdi>Owl</bdi>");
+        const QByteArray foxPlayer = "X-Forwarded-For: 203.0.113.9\r\n";
+        const QByteArray owlPlayer = "X-Forwarded-For: 203.0.113.10\r\n";
+        QVERIFY(!f.Get(page).text().contains(fox));
+        QCOMPARE(f.Get(FoxUpload(), foxPlayer).status, 200);
+        QVERIFY(f.Get(page, foxPlayer).text().contains(fox));
+        const QByteArray owlUpload =
+            QByteArray(FoxUpload())
+                .replace("Name=Fox", "Name=Owl")
+                .replace("ChkSum=" + QByteArray::number(2 * (100 + 301 + 1 + 1 + 46086) + 3141),
+                         "ChkSum=" + QByteArray::number(2 * (100 + 79 + 119 + 108 + 1 + 1 + 46086) + 3141));
+        QCOMPARE(f.Get(owlUpload, owlPlayer).status, 200);
+        // Asked again and again on one connection, as a browser does: answered from the guard too.
+        QTcpSocket reader;
+        reader.connectToHost(QHostAddress::LocalHost, f.server->Port());
+        QVERIFY(reader.waitForConnected(5000));
+        QSignalSpy arrived(&reader, &QTcpSocket::readyRead);
+        const auto keptAlive = [&reader, &page, &arrived] {
+            reader.write("GET " + page + " HTTP/1.1\r\nHost: x\r\n\r\n");
+            QByteArray received;
+            qsizetype length = -1, split = -1;
+            while (length < 0 || received.size() < split + 4 + length) {
+                if (reader.bytesAvailable() == 0 && !arrived.wait(5000)) return QString();
+                received += reader.readAll();
+                split = received.indexOf("\r\n\r\n");
+                const qsizetype at = received.indexOf("Content-Length: ");
+                if (split >= 0 && at >= 0) length = received.mid(at + 16, 12).split('\r').first().toInt();
+            }
+            return QString::fromUtf8(received.mid(split + 4, length)) + u'\n' +
+                   QString::fromLatin1(received.left(split));
+        };
+        const QString first = keptAlive();
+        QVERIFY(first.contains(fox));
+        QCOMPARE(first.contains(owl), !stale);
+        QTRY_VERIFY(keptAlive().contains(owl));
+        QVERIFY(f.Get(page).text().contains(owl));
+        // The same page's answer, made once, carries the current Date.
+        const auto date = [](const QString& answer) {
+            return answer.section(QStringLiteral("\r\nDate: "), 1).left(29);
+        };
+        const QString before = date(keptAlive());
+        QVERIFY(before.endsWith(QStringLiteral(" GMT")));
+        QTRY_VERIFY(date(keptAlive()) != before);
     }
 
     // A crowd opening the same page at once is answered by one reading of the list.
