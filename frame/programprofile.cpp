@@ -46,6 +46,7 @@ ProgramProfile Zephlon() {
     p.summary = QT_TRANSLATE_NOOP("frame::CommandLine", "Line up pipe blocks so lasers burn them away.");
     p.initMaximized = true;
     p.rulesVersion = kZephlonRulesVersion;
+    p.version = QStringLiteral("1.2");
     p.soundResources = {101, 103, 104, 105, 106};
     p.ownGameKeys = true;
     p.turnName = QT_TRANSLATE_NOOP("frame::Bindings", "Turn the pipes");
@@ -96,6 +97,7 @@ ProgramProfile Quadrelle() {
     p.summary = QT_TRANSLATE_NOOP("frame::CommandLine", "Fit falling four-square pieces into full rows.");
     p.messageBoxKeepsActive = true;
     p.rulesVersion = kQuadrelleRulesVersion;
+    p.version = QStringLiteral("1.2");
     p.soundResources = {101, 103};
 
     ScorePolicy& s = p.scores;

@@ -111,6 +111,7 @@ struct ProgramProfile {
     bool webHelp = true;
 
     // The about dialog.
+    QString version;             // the program's own version text
     QString fixedVersion;        // shown as "ver %1" instead of the program's version; empty: none
     bool siteIsLink = true;      // the maker's site opens in the browser
     bool emailAndClose = false;  // the e-mail address opens the mail program; a Close button

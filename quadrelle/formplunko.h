@@ -11,6 +11,7 @@
 #include "frame/drawsurface.h"
 #include "frame/gamewindow.h"
 #include "frame/options.h"
+#include "frame/programprofile.h"
 #include "quadrelle/engine.h"
 #include "quadrelle/recordingplayer.h"
 #include "quadrelle/renderer.h"
@@ -56,7 +57,7 @@ class FormPlunko : public frame::GameWindow, private View {
     // Properties read by the program's other windows.
     // The embedded browser can be loaded (its plugin and engine); false for good once loading failed.
     bool Explorer4Present() const;
-    QString CurrentVersion() const { return QStringLiteral("1.2"); }
+    QString CurrentVersion() const { return frame::Profile(frame::Program::Quadrelle).version; }
     QString WebServer() const { return m_options.WebServer; }
     void SetWebServer(const QString& server) { m_options.WebServer = server; }
     // The player's own web or e-mail address, sent with uploads.

@@ -6,30 +6,30 @@ namespace scoreserver {
 std::unique_ptr<DatabaseLink> DatabaseLink::Open(const QString& url, const QString& connectionName,
                                                  QString* error) {
     std::unique_ptr<DatabaseLink> link(new DatabaseLink);
-    link->thread_.setObjectName(QStringLiteral("database"));
-    link->thread_.start();
-    link->anchor_ = new QObject;
-    link->anchor_->moveToThread(&link->thread_);
+    link->m_thread.setObjectName(QStringLiteral("database"));
+    link->m_thread.start();
+    link->m_anchor = new QObject;
+    link->m_anchor->moveToThread(&link->m_thread);
     // A connection belongs to the thread that opened it.
     QMetaObject::invokeMethod(
-        link->anchor_, [&] { link->store_ = ScoreStore::Open(url, connectionName, error); },
+        link->m_anchor, [&] { link->m_store = ScoreStore::Open(url, connectionName, error); },
         Qt::BlockingQueuedConnection);
-    if (!link->store_) return nullptr;
+    if (!link->m_store) return nullptr;
     return link;
 }
 
 DatabaseLink::~DatabaseLink() {
-    if (anchor_) {
+    if (m_anchor) {
         QMetaObject::invokeMethod(
-            anchor_,
+            m_anchor,
             [this] {
-                store_.reset();
-                delete anchor_;
+                m_store.reset();
+                delete m_anchor;
             },
             Qt::BlockingQueuedConnection);
     }
-    thread_.quit();
-    thread_.wait();
+    m_thread.quit();
+    m_thread.wait();
 }
 
 namespace {
@@ -41,18 +41,18 @@ constexpr size_t kMaxBatch = 64;
 
 void DatabaseLink::Run(std::function<void(ScoreStore&)> job, QObject* receiver, std::function<void()> done,
                        bool batchable) {
-    ++pending_;
+    ++m_pending;
     {
-        QMutexLocker lock(&mutex_);
-        queue_.push_back({std::move(job), receiver, std::move(done), batchable});
-        if (draining_) return;
-        draining_ = true;
+        QMutexLocker lock(&m_mutex);
+        m_queue.push_back({std::move(job), receiver, std::move(done), batchable});
+        if (m_draining) return;
+        m_draining = true;
     }
-    QMetaObject::invokeMethod(anchor_, [this] { drain(); });
+    QMetaObject::invokeMethod(m_anchor, [this] { drain(); });
 }
 
 void DatabaseLink::finish(Job& job) {
-    --pending_;
+    --m_pending;
     QMetaObject::invokeMethod(job.receiver, std::move(job.done), Qt::QueuedConnection);
 }
 
@@ -60,41 +60,41 @@ void DatabaseLink::drain() {
     for (;;) {
         std::vector<Job> jobs;
         {
-            QMutexLocker lock(&mutex_);
-            if (queue_.empty()) {
-                draining_ = false;
+            QMutexLocker lock(&m_mutex);
+            if (m_queue.empty()) {
+                m_draining = false;
                 return;
             }
             // The batchable jobs at the front of the line, or the one job there.
             do {
-                jobs.push_back(std::move(queue_.front()));
-                queue_.pop_front();
-            } while (jobs.front().batchable && !queue_.empty() && queue_.front().batchable &&
+                jobs.push_back(std::move(m_queue.front()));
+                m_queue.pop_front();
+            } while (jobs.front().batchable && !m_queue.empty() && m_queue.front().batchable &&
                      jobs.size() < kMaxBatch);
         }
-        if (jobs.size() > 1 && store_->BeginBatch()) {
+        if (jobs.size() > 1 && m_store->BeginBatch()) {
             bool whole = true;
             for (Job& job : jobs) {
-                if (!store_->MarkJob()) {
+                if (!m_store->MarkJob()) {
                     whole = false;
                     break;
                 }
-                job.work(*store_);
-                if (!store_->EndJob()) {
+                job.work(*m_store);
+                if (!m_store->EndJob()) {
                     whole = false;
                     break;
                 }
             }
-            if (whole && store_->EndBatch()) {
+            if (whole && m_store->EndBatch()) {
                 for (Job& job : jobs)
                     finish(job);
                 continue;
             }
-            if (whole == false) store_->AbortBatch();
+            if (whole == false) m_store->AbortBatch();
         }
         // Alone, or again one by one after the shared transaction failed.
         for (Job& job : jobs) {
-            job.work(*store_);
+            job.work(*m_store);
             finish(job);
         }
     }
@@ -102,7 +102,7 @@ void DatabaseLink::drain() {
 
 void DatabaseLink::RunAndWait(const std::function<void(ScoreStore&)>& job) {
     QMetaObject::invokeMethod(
-        anchor_, [&] { job(*store_); }, Qt::BlockingQueuedConnection);
+        m_anchor, [&] { job(*m_store); }, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace scoreserver

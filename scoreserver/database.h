@@ -36,7 +36,7 @@ class DatabaseLink {
     void RunAndWait(const std::function<void(ScoreStore&)>& job);
 
     // Jobs handed over and not yet answered.
-    int Pending() const { return pending_.load(); }
+    int Pending() const { return m_pending.load(); }
 
   private:
     struct Job {
@@ -50,13 +50,13 @@ class DatabaseLink {
     void drain();
     void finish(Job& job);
 
-    QMutex mutex_;
-    std::deque<Job> queue_;
-    bool draining_ = false;  // a drain is scheduled or running
-    QThread thread_;
-    QObject* anchor_ = nullptr;  // lives in thread_
-    std::unique_ptr<ScoreStore> store_;
-    std::atomic<int> pending_{0};
+    QMutex m_mutex;
+    std::deque<Job> m_queue;
+    bool m_draining = false;  // a drain is scheduled or running
+    QThread m_thread;
+    QObject* m_anchor = nullptr;  // lives in m_thread
+    std::unique_ptr<ScoreStore> m_store;
+    std::atomic<int> m_pending{0};
 };
 
 }  // namespace scoreserver

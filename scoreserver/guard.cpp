@@ -62,12 +62,12 @@ QString ClientKey(const QHostAddress& address) {
 }
 
 bool RateLimiter::Allow(const QString& key, qint64 nowMs, qint64* retryAfter) {
-    QMutexLocker lock(&mutex_);
+    QMutexLocker lock(&m_mutex);
     sweep(nowMs);
-    const double capacity = perMinute_;
-    const double perMs = perMinute_ / 60000.0;
-    auto it = buckets_.find(key);
-    if (it == buckets_.end()) it = buckets_.insert(key, Bucket{capacity, nowMs});
+    const double capacity = m_perMinute;
+    const double perMs = m_perMinute / 60000.0;
+    auto it = m_buckets.find(key);
+    if (it == m_buckets.end()) it = m_buckets.insert(key, Bucket{capacity, nowMs});
     Bucket& b = *it;
     b.tokens = std::min(capacity, b.tokens + std::max<qint64>(0, nowMs - b.updatedMs) * perMs);
     b.updatedMs = nowMs;
@@ -84,11 +84,11 @@ bool RateLimiter::Allow(const QString& key, qint64 nowMs, qint64* retryAfter) {
 void RateLimiter::sweep(qint64 nowMs) {
     // Buckets that refilled completely are the same as no bucket: drop them now and then, so the table
     // holds only the clients of the last minute or so.
-    if (nowMs - lastSweepMs_ < 60000 && buckets_.size() < 100000) return;
-    lastSweepMs_ = nowMs;
-    for (auto it = buckets_.begin(); it != buckets_.end();) {
+    if (nowMs - m_lastSweepMs < 60000 && m_buckets.size() < 100000) return;
+    m_lastSweepMs = nowMs;
+    for (auto it = m_buckets.begin(); it != m_buckets.end();) {
         if (nowMs - it->updatedMs > 60000)
-            it = buckets_.erase(it);
+            it = m_buckets.erase(it);
         else
             ++it;
     }

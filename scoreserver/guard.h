@@ -31,7 +31,7 @@ QString ClientKey(const QHostAddress& address);
 // Per-client token buckets: perMinute uploads in a burst, refilled at perMinute a minute. Thread-safe.
 class RateLimiter {
   public:
-    explicit RateLimiter(int perMinute) : perMinute_(perMinute) {}
+    explicit RateLimiter(int perMinute) : m_perMinute(perMinute) {}
     // True when the client may upload now (and counts it); otherwise retryAfter gets the seconds until
     // it may.
     bool Allow(const QString& key, qint64 nowMs, qint64* retryAfter);
@@ -42,10 +42,10 @@ class RateLimiter {
         qint64 updatedMs;
     };
     void sweep(qint64 nowMs);
-    QMutex mutex_;
-    QHash<QString, Bucket> buckets_;
-    int perMinute_;
-    qint64 lastSweepMs_ = 0;
+    QMutex m_mutex;
+    QHash<QString, Bucket> m_buckets;
+    int m_perMinute;
+    qint64 m_lastSweepMs = 0;
 };
 
 }  // namespace scoreserver

@@ -28,31 +28,31 @@ void onSignal(int) {
 // One serving thread: its own database connection and HTTP server, made and destroyed inside it.
 class Worker {
   public:
-    Worker(scoreserver::ServerContext& context, int index) : context_(context), index_(index) {}
+    Worker(scoreserver::ServerContext& context, int index) : m_context(context), m_index(index) {}
 
     // Runs in the thread that serves.
     bool Start(quint16 port, bool reusePort, quint16* boundPort, QString* error) {
-        auto database = scoreserver::DatabaseLink::Open(context_.options.database,
-                                                        QStringLiteral("scores-%1").arg(index_), error);
+        auto database = scoreserver::DatabaseLink::Open(m_context.options.database,
+                                                        QStringLiteral("scores-%1").arg(m_index), error);
         if (!database) return false;
-        auto reader = scoreserver::DatabaseLink::Open(context_.options.database,
-                                                      QStringLiteral("scores-%1-read").arg(index_), error);
+        auto reader = scoreserver::DatabaseLink::Open(m_context.options.database,
+                                                      QStringLiteral("scores-%1-read").arg(m_index), error);
         if (!reader) return false;
-        server_ =
-            std::make_unique<scoreserver::ScoreServer>(context_, std::move(database), std::move(reader));
-        if (!server_->Listen(context_.options.address, port, reusePort, error)) {
-            server_.reset();
+        m_server =
+            std::make_unique<scoreserver::ScoreServer>(m_context, std::move(database), std::move(reader));
+        if (!m_server->Listen(m_context.options.address, port, reusePort, error)) {
+            m_server.reset();
             return false;
         }
-        *boundPort = server_->Port();
+        *boundPort = m_server->Port();
         return true;
     }
-    void Stop() { server_.reset(); }
+    void Stop() { m_server.reset(); }
 
   private:
-    scoreserver::ServerContext& context_;
-    int index_;
-    std::unique_ptr<scoreserver::ScoreServer> server_;
+    scoreserver::ServerContext& m_context;
+    int m_index;
+    std::unique_ptr<scoreserver::ScoreServer> m_server;
 };
 
 // Qt's SQL drivers repeat what a lost connection means on every statement it frees; the server's own

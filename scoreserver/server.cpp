@@ -136,72 +136,72 @@ const QList<double> Metrics::kBounds{0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025, 
                                      0.1,    0.25,  0.5,    1,     2.5,  5,     10};
 
 void Metrics::Request(const QByteArray& route, int status, qint64 microseconds) {
-    QMutexLocker lock(&mutex_);
-    ++requests_[{route, status}];
+    QMutexLocker lock(&m_mutex);
+    ++m_requests[{route, status}];
     const double seconds = microseconds / 1e6;
     for (qsizetype i = 0; i < kBounds.size(); ++i) {
         if (seconds <= kBounds[i]) {
-            ++buckets_[i];
+            ++m_buckets[i];
             break;
         }
     }
-    ++count_;
-    sum_ += seconds;
+    ++m_count;
+    m_sum += seconds;
 }
 
 void Metrics::Upload(const QByteArray& outcome, int count) {
     if (count <= 0) return;
-    QMutexLocker lock(&mutex_);
-    uploads_[outcome] += count;
+    QMutexLocker lock(&m_mutex);
+    m_uploads[outcome] += count;
 }
 
 void Metrics::DatabaseError() {
-    QMutexLocker lock(&mutex_);
-    ++databaseErrors_;
+    QMutexLocker lock(&m_mutex);
+    ++m_databaseErrors;
 }
 
 QByteArray Metrics::Text(int openConnections, int databaseJobs) const {
-    QMutexLocker lock(&mutex_);
+    QMutexLocker lock(&m_mutex);
     QByteArray out;
     out +=
         "# HELP scoreserver_requests_total Requests answered, by route and status.\n"
         "# TYPE scoreserver_requests_total counter\n";
-    QList<QPair<QByteArray, int>> keys = requests_.keys();
+    QList<QPair<QByteArray, int>> keys = m_requests.keys();
     std::sort(keys.begin(), keys.end());
     for (const auto& k : keys)
         out += "scoreserver_requests_total{route=\"" + k.first + "\",status=\"" +
-               QByteArray::number(k.second) + "\"} " + QByteArray::number(requests_.value(k)) + '\n';
+               QByteArray::number(k.second) + "\"} " + QByteArray::number(m_requests.value(k)) + '\n';
     out +=
         "# HELP scoreserver_uploads_total Uploaded records by outcome (stored, duplicate, refused, "
         "skipped), and uploads turned away whole (limited, unavailable).\n"
         "# TYPE scoreserver_uploads_total counter\n";
     for (const char* outcome : {"stored", "duplicate", "refused", "skipped", "limited", "unavailable"})
         out += QByteArray("scoreserver_uploads_total{outcome=\"") + outcome + "\"} " +
-               QByteArray::number(uploads_.value(outcome)) + '\n';
+               QByteArray::number(m_uploads.value(outcome)) + '\n';
     out +=
         "# HELP scoreserver_replays_total Replays received, by outcome (verified, refused, busy: the "
         "verification queue was full).\n"
         "# TYPE scoreserver_replays_total counter\n";
     for (const char* outcome : {"verified", "refused", "busy"})
         out += QByteArray("scoreserver_replays_total{outcome=\"") + outcome + "\"} " +
-               QByteArray::number(uploads_.value(QByteArray("replay-") + outcome)) + '\n';
+               QByteArray::number(m_uploads.value(QByteArray("replay-") + outcome)) + '\n';
     out +=
         "# HELP scoreserver_request_duration_seconds Time from a request's head to its answer.\n"
         "# TYPE scoreserver_request_duration_seconds histogram\n";
     quint64 cumulative = 0;
     for (qsizetype i = 0; i < kBounds.size(); ++i) {
-        cumulative += buckets_[i];
+        cumulative += m_buckets[i];
         out += "scoreserver_request_duration_seconds_bucket{le=\"" + QByteArray::number(kBounds[i]) + "\"} " +
                QByteArray::number(cumulative) + '\n';
     }
-    out += "scoreserver_request_duration_seconds_bucket{le=\"+Inf\"} " + QByteArray::number(count_) + '\n';
-    out += "scoreserver_request_duration_seconds_sum " + QByteArray::number(sum_, 'f', 6) + '\n';
-    out += "scoreserver_request_duration_seconds_count " + QByteArray::number(count_) + '\n';
+    out += "scoreserver_request_duration_seconds_bucket{le=\"+Inf\"} " + QByteArray::number(m_count) + '\n';
+    out += "scoreserver_request_duration_seconds_sum " + QByteArray::number(m_sum, 'f', 6) + '\n';
+    out += "scoreserver_request_duration_seconds_count " + QByteArray::number(m_count) + '\n';
     out +=
         "# HELP scoreserver_database_errors_total Database statements that failed or did not answer in "
         "time.\n# TYPE scoreserver_database_errors_total counter\n"
         "scoreserver_database_errors_total " +
-        QByteArray::number(databaseErrors_) + '\n';
+        QByteArray::number(m_databaseErrors) + '\n';
     out +=
         "# HELP scoreserver_open_connections Client connections open now.\n"
         "# TYPE scoreserver_open_connections gauge\n"
@@ -239,14 +239,14 @@ void ServerContext::Log(const QString& line) const {
 }
 
 bool ServerContext::AddConnection(const QString& key, bool unlimited) {
-    QMutexLocker lock(&connectionsMutex_);
-    int& total = connections_[QString()];
+    QMutexLocker lock(&m_connectionsMutex);
+    int& total = m_connections[QString()];
     if (total >= limits.maxConnections * options.threads ||
         (limits.descriptorCap > 0 && total >= limits.descriptorCap))
         return false;
-    int& mine = connections_[key];
+    int& mine = m_connections[key];
     if (!unlimited && mine >= limits.maxConnectionsPerClient) {
-        if (mine == 0) connections_.remove(key);
+        if (mine == 0) m_connections.remove(key);
         return false;
     }
     ++mine;
@@ -273,40 +273,40 @@ int DescriptorCap(int threads, long* limit) {
 }
 
 void ServerContext::StoredBy(const QString& clientKey, quint64 generation) {
-    QMutexLocker lock(&storedMutex_);
+    QMutexLocker lock(&m_storedMutex);
     const qint64 now = MonotonicMs();
     // A page served to others is younger than pageMaxAgeMs, but its reading may have begun up to the
     // database's time-out before: entries older than both together decide nothing any more.
     const qint64 keep = limits.pageMaxAgeMs + limits.databaseTimeoutMs + 1000;
-    if (now - storedSweptMs_ > keep || stored_.size() > 100000) {
-        storedSweptMs_ = now;
-        for (auto it = stored_.begin(); it != stored_.end();) {
+    if (now - m_storedSweptMs > keep || m_stored.size() > 100000) {
+        m_storedSweptMs = now;
+        for (auto it = m_stored.begin(); it != m_stored.end();) {
             if (now - it->atMs > keep)
-                it = stored_.erase(it);
+                it = m_stored.erase(it);
             else
                 ++it;
         }
     }
-    stored_.insert(clientKey, Stored{generation, now});
-    storedCount_.store(static_cast<int>(stored_.size()), std::memory_order_relaxed);
+    m_stored.insert(clientKey, Stored{generation, now});
+    m_storedCount.store(static_cast<int>(m_stored.size()), std::memory_order_relaxed);
 }
 
 bool ServerContext::StoredSince(const QString& clientKey, quint64 generation) {
-    if (storedCount_.load(std::memory_order_relaxed) == 0) return false;
-    QMutexLocker lock(&storedMutex_);
-    const auto it = stored_.constFind(clientKey);
-    return it != stored_.constEnd() && it->generation > generation;
+    if (m_storedCount.load(std::memory_order_relaxed) == 0) return false;
+    QMutexLocker lock(&m_storedMutex);
+    const auto it = m_stored.constFind(clientKey);
+    return it != m_stored.constEnd() && it->generation > generation;
 }
 
 void ServerContext::RemoveConnection(const QString& key) {
-    QMutexLocker lock(&connectionsMutex_);
-    if (--connections_[key] <= 0) connections_.remove(key);
-    --connections_[QString()];
+    QMutexLocker lock(&m_connectionsMutex);
+    if (--m_connections[key] <= 0) m_connections.remove(key);
+    --m_connections[QString()];
 }
 
 int ServerContext::OpenConnections() {
-    QMutexLocker lock(&connectionsMutex_);
-    return connections_.value(QString());
+    QMutexLocker lock(&m_connectionsMutex);
+    return m_connections.value(QString());
 }
 
 // Reads every request head before Qt's HTTP server does (its readyRead slot is connected first and
@@ -316,52 +316,52 @@ class ConnectionGuard : public QObject {
     Q_OBJECT
   public:
     ConnectionGuard(ServerContext& context, ScoreServer& server, QTcpSocket* socket, QString key)
-        : QObject(socket), context_(context), server_(server), socket_(socket), key_(std::move(key)) {
-        timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, &ConnectionGuard::timedOut);
+        : QObject(socket), m_context(context), m_server(server), m_socket(socket), m_key(std::move(key)) {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, &ConnectionGuard::timedOut);
         connect(socket, &QTcpSocket::readyRead, this, &ConnectionGuard::readyRead);
-        setDeadline(MonotonicMs() + context_.limits.headTimeoutMs);
+        setDeadline(MonotonicMs() + m_context.limits.headTimeoutMs);
     }
-    ~ConnectionGuard() override { context_.RemoveConnection(key_); }
+    ~ConnectionGuard() override { m_context.RemoveConnection(m_key); }
 
-    bool HasRequest() const { return complete_ && !refused_ && bodyLeft_ == 0; }
-    const QByteArray& Method() const { return method_; }
-    const QByteArray& Target() const { return target_; }
-    bool IsHead() const { return method_ == "HEAD"; }
-    bool IsPost() const { return method_ == "POST"; }
-    bool WantsClose() const { return close_; }
-    const QByteArray& ForwardedFor() const { return forwardedFor_; }
-    bool AcceptsJsonOnly() const { return acceptJson_; }
+    bool HasRequest() const { return m_complete && !m_refused && m_bodyLeft == 0; }
+    const QByteArray& Method() const { return m_method; }
+    const QByteArray& Target() const { return m_target; }
+    bool IsHead() const { return m_method == "HEAD"; }
+    bool IsPost() const { return m_method == "POST"; }
+    bool WantsClose() const { return m_close; }
+    const QByteArray& ForwardedFor() const { return m_forwardedFor; }
+    bool AcceptsJsonOnly() const { return m_acceptJson; }
     // When the request's head was complete.
-    const QElapsedTimer& Since() const { return since_; }
+    const QElapsedTimer& Since() const { return m_since; }
 
     // The answer to the request is written: wait for the next one.
     void Finished() {
-        complete_ = false;
-        head_.clear();
-        target_.clear();
-        forwardedFor_.clear();
-        if (close_) {
+        m_complete = false;
+        m_head.clear();
+        m_target.clear();
+        m_forwardedFor.clear();
+        if (m_close) {
             closeSoon();
         } else {
-            setDeadline(MonotonicMs() + context_.limits.idleTimeoutMs);
+            setDeadline(MonotonicMs() + m_context.limits.idleTimeoutMs);
         }
     }
 
     // Answers with an error page and closes the connection; the rest of what the client sends is
     // read and dropped, so Qt's server never sees it.
     void Refuse(int status, const QString& reason, const QByteArray& extraHeaders = {}) {
-        if (closing_) return;
-        refused_ = true;
+        if (m_closing) return;
+        m_refused = true;
         const QByteArray body =
-            ErrorPage(QString::fromLatin1(StatusText(status)), reason, context_.options.basePath);
-        socket_->readAll();
-        socket_->write(ResponseBytes(status, kHtml, body, true, true, extraHeaders));
-        context_.Log(QStringLiteral("refused a request from %1: %2 %3")
-                         .arg(socket_->peerAddress().toString())
-                         .arg(status)
-                         .arg(reason));
-        context_.metrics.Request("refused", status, since_.isValid() ? since_.nsecsElapsed() / 1000 : 0);
+            ErrorPage(QString::fromLatin1(StatusText(status)), reason, m_context.options.basePath);
+        m_socket->readAll();
+        m_socket->write(ResponseBytes(status, kHtml, body, true, true, extraHeaders));
+        m_context.Log(QStringLiteral("refused a request from %1: %2 %3")
+                          .arg(m_socket->peerAddress().toString())
+                          .arg(status)
+                          .arg(reason));
+        m_context.metrics.Request("refused", status, m_since.isValid() ? m_since.nsecsElapsed() / 1000 : 0);
         closeSoon();
     }
 
@@ -370,33 +370,33 @@ class ConnectionGuard : public QObject {
     // (0: none). The timer is moved only when it would fire too late; firing early it is set again,
     // so a busy kept-alive connection does not touch the event loop's timers at every request.
     void setDeadline(qint64 deadlineMs) {
-        deadlineMs_ = deadlineMs;
-        if (!timer_.isActive() || timerDueMs_ > deadlineMs) {
-            timerDueMs_ = deadlineMs;
-            timer_.start(static_cast<int>(std::max<qint64>(0, deadlineMs - MonotonicMs())));
+        m_deadlineMs = deadlineMs;
+        if (!m_timer.isActive() || m_timerDueMs > deadlineMs) {
+            m_timerDueMs = deadlineMs;
+            m_timer.start(static_cast<int>(std::max<qint64>(0, deadlineMs - MonotonicMs())));
         }
     }
 
     void closeSoon() {
-        closing_ = true;
-        socket_->disconnectFromHost();
+        m_closing = true;
+        m_socket->disconnectFromHost();
         setDeadline(MonotonicMs() + 2000);
     }
 
     void timedOut() {
-        if (deadlineMs_ == 0) return;
-        const qint64 left = deadlineMs_ - MonotonicMs();
+        if (m_deadlineMs == 0) return;
+        const qint64 left = m_deadlineMs - MonotonicMs();
         if (left > 0) {
-            timerDueMs_ = deadlineMs_;
-            timer_.start(static_cast<int>(left));
+            m_timerDueMs = m_deadlineMs;
+            m_timer.start(static_cast<int>(left));
             return;
         }
-        deadlineMs_ = 0;
-        if (closing_) {
+        m_deadlineMs = 0;
+        if (m_closing) {
             // The client did not take its answer, or Qt's server gave up on the connection.
-            socket_->abort();
-            socket_->deleteLater();
-        } else if (!head_.isEmpty()) {
+            m_socket->abort();
+            m_socket->deleteLater();
+        } else if (!m_head.isEmpty()) {
             Refuse(408, QStringLiteral("The request took too long to arrive."));
         } else {
             closeSoon();
@@ -404,121 +404,121 @@ class ConnectionGuard : public QObject {
     }
 
     void readyRead() {
-        if (closing_) {
-            socket_->readAll();
+        if (m_closing) {
+            m_socket->readAll();
             return;
         }
-        const QByteArray chunk = socket_->peek(socket_->bytesAvailable());
+        const QByteArray chunk = m_socket->peek(m_socket->bytesAvailable());
         qsizetype i = 0;
         // Qt's server has seen no part of a request that arrives whole in one chunk.
-        const bool whole = head_.isEmpty();
-        if (head_.isEmpty()) {
+        const bool whole = m_head.isEmpty();
+        if (m_head.isEmpty()) {
             // Blank lines before a request are allowed (and skipped by Qt's parser too).
             while (i < chunk.size() && (chunk[i] == '\r' || chunk[i] == '\n'))
                 ++i;
             if (i == chunk.size()) return;
             // The head (and a body) must arrive within headTimeoutMs of its first byte.
-            headStartMs_ = MonotonicMs();
+            m_headStartMs = MonotonicMs();
         }
-        if (complete_ && bodyLeft_ > 0) {
+        if (m_complete && m_bodyLeft > 0) {
             // The body of a POST: counted, so nothing after it passes as a request of its own.
-            const qsizetype taken = std::min<qint64>(bodyLeft_, chunk.size());
-            bodyLeft_ -= taken;
-            if (bodyLeft_ == 0) bodyDone();
+            const qsizetype taken = std::min<qint64>(m_bodyLeft, chunk.size());
+            m_bodyLeft -= taken;
+            if (m_bodyLeft == 0) bodyDone();
             if (taken < chunk.size()) Refuse(400, QStringLiteral("Send one request at a time."));
             return;
         }
-        if (complete_) {
+        if (m_complete) {
             // A second request before the first was answered.
             Refuse(400, QStringLiteral("Send one request at a time."));
             return;
         }
         // The head ends with a blank line ("\n\n" or "\n\r\n"), possibly split across chunks.
-        const qsizetype before = head_.size();
-        head_.append(chunk.constData() + i, chunk.size() - i);
-        for (qsizetype k = std::max<qsizetype>(0, before - 2); (k = head_.indexOf('\n', k)) >= 0; ++k) {
+        const qsizetype before = m_head.size();
+        m_head.append(chunk.constData() + i, chunk.size() - i);
+        for (qsizetype k = std::max<qsizetype>(0, before - 2); (k = m_head.indexOf('\n', k)) >= 0; ++k) {
             qsizetype end = -1;
-            if (k + 1 < head_.size() && head_[k + 1] == '\n')
+            if (k + 1 < m_head.size() && m_head[k + 1] == '\n')
                 end = k + 2;
-            else if (k + 2 < head_.size() && head_[k + 1] == '\r' && head_[k + 2] == '\n')
+            else if (k + 2 < m_head.size() && m_head[k + 1] == '\r' && m_head[k + 2] == '\n')
                 end = k + 3;
             if (end < 0) continue;
-            complete_ = true;
+            m_complete = true;
             i += end - before - 1;  // the head's last byte in the chunk
-            head_.truncate(end);
+            m_head.truncate(end);
             break;
         }
-        if (!complete_) i = chunk.size();
-        const qsizetype firstLineEnd = head_.indexOf('\n');
-        if ((firstLineEnd < 0 ? head_.size() : firstLineEnd) > context_.limits.maxRequestLine) {
+        if (!m_complete) i = chunk.size();
+        const qsizetype firstLineEnd = m_head.indexOf('\n');
+        if ((firstLineEnd < 0 ? m_head.size() : firstLineEnd) > m_context.limits.maxRequestLine) {
             Refuse(414, QStringLiteral("The address of the request is too long."));
             return;
         }
-        if (head_.size() > context_.limits.maxHead) {
+        if (m_head.size() > m_context.limits.maxHead) {
             Refuse(431, QStringLiteral("The request's headers are too large."));
             return;
         }
-        if (!complete_) {
-            setDeadline(headStartMs_ + context_.limits.headTimeoutMs);
+        if (!m_complete) {
+            setDeadline(m_headStartMs + m_context.limits.headTimeoutMs);
             return;
         }
         parseHead();
-        if (refused_) return;
+        if (m_refused) return;
         const qsizetype after = chunk.size() - (i + 1);
-        const qsizetype taken = std::min<qint64>(bodyLeft_, after);
-        bodyLeft_ -= taken;
+        const qsizetype taken = std::min<qint64>(m_bodyLeft, after);
+        m_bodyLeft -= taken;
         if (taken < after) {
             Refuse(400, QStringLiteral("Send one request at a time."));
             return;
         }
         // A body still on its way must arrive within the same time as a head.
-        if (bodyLeft_ == 0)
+        if (m_bodyLeft == 0)
             bodyDone();
         else
-            setDeadline(headStartMs_ + context_.limits.headTimeoutMs);
-        if (whole && bodyLeft_ == 0 && !IsPost()) answerHot();
+            setDeadline(m_headStartMs + m_context.limits.headTimeoutMs);
+        if (whole && m_bodyLeft == 0 && !IsPost()) answerHot();
     }
 
     void bodyDone() {
         // The answer may wait for the database, which has a deadline of its own.
-        deadlineMs_ = 0;
-        since_.start();
+        m_deadlineMs = 0;
+        m_since.start();
     }
 
     // A list page asked for again while it is fresh: answered here, and Qt's server never sees the
     // request. Not while every request is logged (the log names the client, which takes the routes).
     void answerHot() {
-        if (context_.options.accessLog) return;
+        if (m_context.options.accessLog) return;
         // Behind a trusted proxy the client is the one it names.
         const QString& client =
-            forwardedFor_.isEmpty()
-                ? key_
-                : (clientKey_ = ClientKey(ClientAddress(socket_->peerAddress(), forwardedFor_,
-                                                        context_.options.trustedProxies)));
-        const QByteArray answer = server_.HotAnswer(target_, acceptJson_, client, IsHead(), close_);
+            m_forwardedFor.isEmpty()
+                ? m_key
+                : (m_clientKey = ClientKey(ClientAddress(m_socket->peerAddress(), m_forwardedFor,
+                                                         m_context.options.trustedProxies)));
+        const QByteArray answer = m_server.HotAnswer(m_target, m_acceptJson, client, IsHead(), m_close);
         if (answer.isEmpty()) return;
-        socket_->skip(socket_->bytesAvailable());
+        m_socket->skip(m_socket->bytesAvailable());
         // Straight to the socket when nothing waits before it, rather than after another turn of the
         // event loop; what the socket does not take now goes the usual way.
         qint64 sent = 0;
-        if (socket_->bytesToWrite() == 0) {
-            sent = ::send(static_cast<int>(socket_->socketDescriptor()), answer.constData(),
+        if (m_socket->bytesToWrite() == 0) {
+            sent = ::send(static_cast<int>(m_socket->socketDescriptor()), answer.constData(),
                           static_cast<size_t>(answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent < 0) sent = 0;
         }
-        if (sent < answer.size()) socket_->write(answer.constData() + sent, answer.size() - sent);
+        if (sent < answer.size()) m_socket->write(answer.constData() + sent, answer.size() - sent);
         static const QByteArray route = QByteArrayLiteral("list");
-        context_.metrics.Request(route, 200, since_.nsecsElapsed() / 1000);
+        m_context.metrics.Request(route, 200, m_since.nsecsElapsed() / 1000);
         Finished();
     }
 
     void parseHead() {
         // Read in place, line by line: the head of every request passes here.
-        if (head_.count('\n') - 1 > context_.limits.maxHeaderLines) {
+        if (m_head.count('\n') - 1 > m_context.limits.maxHeaderLines) {
             Refuse(431, QStringLiteral("The request has too many headers."));
             return;
         }
-        const QByteArrayView all(head_);
+        const QByteArrayView all(m_head);
         const qsizetype firstEnd = all.indexOf('\n');
         const QByteArrayView requestLine = all.first(firstEnd).trimmed();
         const qsizetype space1 = requestLine.indexOf(' ');
@@ -534,14 +534,14 @@ class ConnectionGuard : public QObject {
                    "Allow: GET, HEAD, POST\r\n");
             return;
         }
-        method_ = method.toByteArray();
-        target_ = requestLine.sliced(space1 + 1, space2 - space1 - 1).toByteArray();
-        const bool post = method_ == "POST";
+        m_method = method.toByteArray();
+        m_target = requestLine.sliced(space1 + 1, space2 - space1 - 1).toByteArray();
+        const bool post = m_method == "POST";
         bool keepAlive = version != "HTTP/1.0";
         bool hasLength = false;
         bool expectContinue = false;
-        bodyLeft_ = 0;
-        acceptJson_ = false;
+        m_bodyLeft = 0;
+        m_acceptJson = false;
         for (qsizetype from = firstEnd + 1; from < all.size();) {
             qsizetype to = all.indexOf('\n', from);
             if (to < 0) to = all.size();
@@ -562,13 +562,13 @@ class ConnectionGuard : public QObject {
                     Refuse(400, QStringLiteral("The request's length cannot be read."));
                     return;
                 }
-                if (length > context_.options.maxReplayBytes) {
+                if (length > m_context.options.maxReplayBytes) {
                     Refuse(413, QStringLiteral("A replay may be at most %1 bytes; nothing was stored.")
-                                    .arg(context_.options.maxReplayBytes));
+                                    .arg(m_context.options.maxReplayBytes));
                     return;
                 }
                 hasLength = true;
-                bodyLeft_ = length;
+                m_bodyLeft = length;
             } else if (HeaderIs(line, "transfer-encoding")) {
                 Refuse(post ? 411 : 413, post ? QStringLiteral("Send the replay with a Content-Length.")
                                               : QStringLiteral("Requests carry no body here."));
@@ -583,11 +583,11 @@ class ConnectionGuard : public QObject {
             } else if (HeaderIs(line, "expect")) {
                 expectContinue = HeaderValue(line, 6).toLower() == "100-continue";
             } else if (HeaderIs(line, "x-forwarded-for")) {
-                if (!forwardedFor_.isEmpty()) forwardedFor_ += ',';
-                forwardedFor_ += HeaderValue(line, 15);
+                if (!m_forwardedFor.isEmpty()) m_forwardedFor += ',';
+                m_forwardedFor += HeaderValue(line, 15);
             } else if (HeaderIs(line, "accept")) {
                 const QByteArray v = HeaderValue(line, 6).toLower();
-                acceptJson_ = v.contains("application/json") && !v.contains("text/html");
+                m_acceptJson = v.contains("application/json") && !v.contains("text/html");
             }
         }
         if (post && !hasLength) {
@@ -595,30 +595,30 @@ class ConnectionGuard : public QObject {
             return;
         }
         // A client that waits for leave to send its body (curl does for larger ones) gets it at once.
-        if (expectContinue && bodyLeft_ > 0) socket_->write("HTTP/1.1 100 Continue\r\n\r\n");
-        close_ = !keepAlive;
+        if (expectContinue && m_bodyLeft > 0) m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+        m_close = !keepAlive;
     }
 
-    ServerContext& context_;
-    ScoreServer& server_;
-    QTcpSocket* socket_;
-    QString key_;
-    QTimer timer_;
-    QElapsedTimer since_;
-    QByteArray head_;
-    QByteArray method_;
-    QByteArray target_;
-    QByteArray forwardedFor_;
-    bool complete_ = false;
-    bool refused_ = false;
-    bool closing_ = false;
-    bool close_ = false;
-    bool acceptJson_ = false;
-    qint64 bodyLeft_ = 0;  // bytes of a POST's body still to come
-    qint64 headStartMs_ = 0;
-    qint64 deadlineMs_ = 0;
-    qint64 timerDueMs_ = 0;
-    QString clientKey_;
+    ServerContext& m_context;
+    ScoreServer& m_server;
+    QTcpSocket* m_socket;
+    QString m_key;
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    QByteArray m_head;
+    QByteArray m_method;
+    QByteArray m_target;
+    QByteArray m_forwardedFor;
+    bool m_complete = false;
+    bool m_refused = false;
+    bool m_closing = false;
+    bool m_close = false;
+    bool m_acceptJson = false;
+    qint64 m_bodyLeft = 0;  // bytes of a POST's body still to come
+    qint64 m_headStartMs = 0;
+    qint64 m_deadlineMs = 0;
+    qint64 m_timerDueMs = 0;
+    QString m_clientKey;
 };
 
 namespace {
@@ -627,7 +627,7 @@ namespace {
 class GuardedTcpServer : public QTcpServer {
   public:
     GuardedTcpServer(ServerContext& context, ScoreServer* server)
-        : QTcpServer(server), context_(context), server_(*server) {}
+        : QTcpServer(server), m_context(context), m_server(*server) {}
 
   protected:
     void incomingConnection(qintptr descriptor) override {
@@ -638,9 +638,9 @@ class GuardedTcpServer : public QTcpServer {
         if (::getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) == 0)
             peer.setAddress(reinterpret_cast<const sockaddr*>(&storage));
         const QString key = ClientKey(peer);
-        const bool unlimited =
-            InSubnets(peer, context_.options.noLimitFor) || InSubnets(peer, context_.options.trustedProxies);
-        if (!context_.AddConnection(key, unlimited)) {
+        const bool unlimited = InSubnets(peer, m_context.options.noLimitFor) ||
+                               InSubnets(peer, m_context.options.trustedProxies);
+        if (!m_context.AddConnection(key, unlimited)) {
             refuse(fd, peer);
             return;
         }
@@ -648,10 +648,10 @@ class GuardedTcpServer : public QTcpServer {
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             ::close(fd);
-            context_.RemoveConnection(key);
+            m_context.RemoveConnection(key);
             return;
         }
-        new ConnectionGuard(context_, server_, socket, key);
+        new ConnectionGuard(m_context, m_server, socket, key);
         addPendingConnection(socket);
     }
 
@@ -661,12 +661,12 @@ class GuardedTcpServer : public QTcpServer {
     // every other file the server opens (the database's, the log's) would fail too. The answer is
     // small enough for a fresh connection's send buffer.
     void refuse(int fd, const QHostAddress& peer) {
-        context_.Log(QStringLiteral("refused a connection from %1: 503 too many open connections")
-                         .arg(peer.toString()));
-        context_.metrics.Request("connection", 503, 0);
+        m_context.Log(QStringLiteral("refused a connection from %1: 503 too many open connections")
+                          .arg(peer.toString()));
+        m_context.metrics.Request("connection", 503, 0);
         const QByteArray body = ErrorPage(QStringLiteral("Service Unavailable"),
                                           QStringLiteral("Too many open connections; try again shortly."),
-                                          context_.options.basePath);
+                                          m_context.options.basePath);
         const QByteArray bytes = ResponseBytes(503, kHtml, body, true, true, "Retry-After: 5\r\n");
         [[maybe_unused]] const ssize_t sent =
             ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -679,8 +679,8 @@ class GuardedTcpServer : public QTcpServer {
         ::close(fd);
     }
 
-    ServerContext& context_;
-    ScoreServer& server_;
+    ServerContext& m_context;
+    ScoreServer& m_server;
 };
 
 // The same queue of connections not yet accepted in every mode: room for a crowd arriving at once.
@@ -722,21 +722,21 @@ struct ScoreServer::Exchange {
 ScoreServer::ScoreServer(ServerContext& context, std::unique_ptr<DatabaseLink> database,
                          std::unique_ptr<DatabaseLink> reader, QObject* parent)
     : QAbstractHttpServer(parent),
-      context_(context),
-      database_(std::move(database)),
-      reader_(std::move(reader)) {}
+      m_context(context),
+      m_database(std::move(database)),
+      m_reader(std::move(reader)) {}
 
 ScoreServer::~ScoreServer() {
     // A replay still in the pool answers to this server: it is waited for, not left to find it gone.
-    context_.replays->WaitForDone();
+    m_context.replays->WaitForDone();
 }
 
 bool ScoreServer::Listen(const QHostAddress& address, quint16 port, bool reusePort, QString* error) {
-    tcp_ = new GuardedTcpServer(context_, this);
-    tcp_->setListenBacklogSize(kListenBacklog);
+    m_tcp = new GuardedTcpServer(m_context, this);
+    m_tcp->setListenBacklogSize(kListenBacklog);
     if (!reusePort) {
-        if (!tcp_->listen(address, port)) {
-            *error = tcp_->errorString();
+        if (!m_tcp->listen(address, port)) {
+            *error = m_tcp->errorString();
             return false;
         }
     } else {
@@ -770,33 +770,33 @@ bool ScoreServer::Listen(const QHostAddress& address, quint16 port, bool reusePo
             if (fd >= 0) ::close(fd);
             return false;
         }
-        if (!tcp_->setSocketDescriptor(fd)) {
-            *error = tcp_->errorString();
+        if (!m_tcp->setSocketDescriptor(fd)) {
+            *error = m_tcp->errorString();
             ::close(fd);
             return false;
         }
     }
     // Out of file descriptors (or another error), Qt stops accepting for good: the server says why and
     // tries again shortly, when connections have closed.
-    connect(tcp_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+    connect(m_tcp, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
         // Once in ten seconds is enough to tell.
-        if (MonotonicMs() - acceptErrorLoggedMs_ > 10000 || acceptErrorLoggedMs_ == 0) {
-            acceptErrorLoggedMs_ = MonotonicMs();
-            context_.Log(
+        if (MonotonicMs() - m_acceptErrorLoggedMs > 10000 || m_acceptErrorLoggedMs == 0) {
+            m_acceptErrorLoggedMs = MonotonicMs();
+            m_context.Log(
                 QStringLiteral("cannot accept a connection: %1%2; trying again every 100 ms")
-                    .arg(tcp_->errorString(),
+                    .arg(m_tcp->errorString(),
                          error == QAbstractSocket::SocketResourceError
                              ? QStringLiteral(" (too many open files: raise LimitNOFILE or ulimit -n)")
                              : QString()));
         }
-        QTimer::singleShot(100, tcp_, [tcp = tcp_] { tcp->resumeAccepting(); });
+        QTimer::singleShot(100, m_tcp, [tcp = m_tcp] { tcp->resumeAccepting(); });
     });
-    bind(tcp_);
+    bind(m_tcp);
     return true;
 }
 
 quint16 ScoreServer::Port() const {
-    return tcp_ ? tcp_->serverPort() : 0;
+    return m_tcp ? m_tcp->serverPort() : 0;
 }
 
 bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -810,7 +810,7 @@ bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     exchange->socket = socket;
     exchange->target = guard->Target();
     exchange->peer = request.remoteAddress();
-    exchange->client = ClientAddress(exchange->peer, guard->ForwardedFor(), context_.options.trustedProxies);
+    exchange->client = ClientAddress(exchange->peer, guard->ForwardedFor(), m_context.options.trustedProxies);
     exchange->since = guard->Since();
     exchange->head = guard->IsHead();
     exchange->method = guard->Method();
@@ -830,14 +830,14 @@ void ScoreServer::respond(Exchange& exchange, const Response& r) {
     if (exchange.answered) return;
     exchange.answered = true;
     const qint64 micros = exchange.since.isValid() ? exchange.since.nsecsElapsed() / 1000 : 0;
-    context_.metrics.Request(exchange.routeName, r.status, micros);
-    if (context_.options.accessLog)
-        context_.Log(QStringLiteral("%1 %2 %3 %4 %5 %6 ms")
-                         .arg(exchange.client.toString(), QString::fromLatin1(exchange.method),
-                              Quoted(QString::fromLatin1(exchange.target.left(2000))))
-                         .arg(r.status)
-                         .arg(r.body.size())
-                         .arg(micros / 1000.0, 0, 'f', 1));
+    m_context.metrics.Request(exchange.routeName, r.status, micros);
+    if (m_context.options.accessLog)
+        m_context.Log(QStringLiteral("%1 %2 %3 %4 %5 %6 ms")
+                          .arg(exchange.client.toString(), QString::fromLatin1(exchange.method),
+                               Quoted(QString::fromLatin1(exchange.target.left(2000))))
+                          .arg(r.status)
+                          .arg(r.body.size())
+                          .arg(micros / 1000.0, 0, 'f', 1));
     QTcpSocket* socket = exchange.socket.data();
     if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
     auto* guard = socket->findChild<ConnectionGuard*>(QString(), Qt::FindDirectChildrenOnly);
@@ -848,31 +848,31 @@ void ScoreServer::respond(Exchange& exchange, const Response& r) {
 }
 
 ScoreServer::Response ScoreServer::unavailable(const QString& reason) const {
-    return {503, kHtml, ErrorPage(QStringLiteral("Service Unavailable"), reason, context_.options.basePath),
+    return {503, kHtml, ErrorPage(QStringLiteral("Service Unavailable"), reason, m_context.options.basePath),
             "Retry-After: 30\r\nCache-Control: no-store\r\n"};
 }
 
 bool ScoreServer::ask(const std::shared_ptr<Exchange>& exchange, std::function<void(ScoreStore&)> job,
                       std::function<void()> answer, std::function<void()> late, JobKind kind) {
     const bool read = kind == JobKind::Read;
-    DatabaseLink& link = read && reader_ ? *reader_ : *database_;
-    bool& down = read && reader_ ? readerDown_ : databaseDown_;
+    DatabaseLink& link = read && m_reader ? *m_reader : *m_database;
+    bool& down = read && m_reader ? m_readerDown : m_databaseDown;
     const int waiting = link.Pending();
-    if (waiting >= context_.limits.maxDatabaseJobs || (down && waiting > 0)) return false;
-    ++context_.databaseJobs;
+    if (waiting >= m_context.limits.maxDatabaseJobs || (down && waiting > 0)) return false;
+    ++m_context.databaseJobs;
     auto done = std::make_shared<bool>(false);
-    QTimer::singleShot(context_.limits.databaseTimeoutMs, this, [this, exchange, done, late, &down] {
+    QTimer::singleShot(m_context.limits.databaseTimeoutMs, this, [this, exchange, done, late, &down] {
         if (*done || (exchange && exchange->answered)) return;
         // The job goes on in the database thread; whatever it brings is not waited for.
         down = true;
-        context_.metrics.DatabaseError();
+        m_context.metrics.DatabaseError();
         late();
     });
     link.Run(
         std::move(job), this,
         [this, done, answer = std::move(answer)] {
             *done = true;
-            --context_.databaseJobs;
+            --m_context.databaseJobs;
             answer();
         },
         kind == JobKind::BatchableWrite);
@@ -885,7 +885,7 @@ void ScoreServer::route(const std::shared_ptr<Exchange>& exchange) {
     const QByteArrayView rawPath = mark < 0 ? QByteArrayView(target) : QByteArrayView(target).first(mark);
     const QByteArrayView query = mark < 0 ? QByteArrayView() : QByteArrayView(target).sliced(mark + 1);
     const QString path = QUrl::fromPercentEncoding(rawPath.toByteArray());
-    const QString& base = context_.options.basePath;
+    const QString& base = m_context.options.basePath;
     const bool post = exchange->method == "POST";
     if (path.startsWith(base, Qt::CaseInsensitive)) {
         const QStringView rest = QStringView(path).sliced(base.size());
@@ -930,7 +930,8 @@ void ScoreServer::route(const std::shared_ptr<Exchange>& exchange) {
         if (rest.compare(u"/metrics", Qt::CaseInsensitive) == 0) {
             exchange->routeName = "metrics";
             // Counters are for the operator: this machine, or the addresses without limits.
-            if (!exchange->client.isLoopback() && !InSubnets(exchange->client, context_.options.noLimitFor)) {
+            if (!exchange->client.isLoopback() &&
+                !InSubnets(exchange->client, m_context.options.noLimitFor)) {
                 respond(*exchange, {403,
                                     kHtml,
                                     ErrorPage(QStringLiteral("Forbidden"),
@@ -942,7 +943,7 @@ void ScoreServer::route(const std::shared_ptr<Exchange>& exchange) {
             }
             respond(*exchange,
                     {200, "text/plain; version=0.0.4; charset=utf-8",
-                     context_.metrics.Text(context_.OpenConnections(), context_.databaseJobs.load()),
+                     m_context.metrics.Text(m_context.OpenConnections(), m_context.databaseJobs.load()),
                      "Cache-Control: no-store\r\n"});
             return;
         }
@@ -977,17 +978,17 @@ void ScoreServer::health(const std::shared_ptr<Exchange>& exchange) {
     const bool asked = ask(
         exchange, [error, ok](ScoreStore& store) { *ok = store.Ping(error.get()); },
         [this, exchange, error, ok, text, headers] {
-            databaseDown_ = !*ok;
+            m_databaseDown = !*ok;
             if (!*ok) {
-                context_.metrics.DatabaseError();
-                context_.Log(QStringLiteral("health check: database failure: %1").arg(*error));
+                m_context.metrics.DatabaseError();
+                m_context.Log(QStringLiteral("health check: database failure: %1").arg(*error));
             }
             respond(*exchange, *ok ? Response{200, text, "ok\n", headers}
                                    : Response{503, text, "database: " + error->toUtf8() + '\n', headers});
         },
         [this, exchange, text, headers] {
-            context_.Log(QStringLiteral("health check: the database did not answer within %1 ms")
-                             .arg(context_.limits.databaseTimeoutMs));
+            m_context.Log(QStringLiteral("health check: the database did not answer within %1 ms")
+                              .arg(m_context.limits.databaseTimeoutMs));
             respond(*exchange, {503, text, "database: no answer\n", headers});
         });
     if (!asked) respond(*exchange, {503, text, "database: no answer\n", headers});
@@ -995,8 +996,8 @@ void ScoreServer::health(const std::shared_ptr<Exchange>& exchange) {
 
 void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Program program,
                          QByteArrayView query) {
-    const ServerOptions& o = context_.options;
-    const QDateTime now = context_.clock();
+    const ServerOptions& o = m_context.options;
+    const QDateTime now = m_context.clock();
     const QString from = exchange->client.toString();
     if (exchange->head) {
         // A link checker or a preview asks for the head: nothing is stored for it.
@@ -1010,8 +1011,8 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
     const QString key = ClientKey(exchange->client);
     const bool unlimited = InSubnets(exchange->client, o.noLimitFor);
     const auto limited = [this, exchange, from](const QString& why, qint64 retryAfter) {
-        context_.metrics.Upload("limited");
-        context_.Log(
+        m_context.metrics.Upload("limited");
+        m_context.Log(
             QStringLiteral("upload from %1: limited: %2, retry in %3 s").arg(from, why).arg(retryAfter));
         respond(*exchange,
                 {429, kHtml,
@@ -1020,14 +1021,14 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
                      QStringLiteral("Too many uploads from %1: nothing was stored. Try again in %2 seconds.")
                          .arg(why)
                          .arg(retryAfter),
-                     context_.options.basePath),
+                     m_context.options.basePath),
                  "Retry-After: " + QByteArray::number(retryAfter) + "\r\nCache-Control: no-store\r\n"});
     };
     // With PostgreSQL the buckets are in the database, shared with every server on it; otherwise here.
-    const bool shared = context_.sharedLimits;
+    const bool shared = m_context.sharedLimits;
     const qint64 nowMs = now.toMSecsSinceEpoch();
     qint64 retryAfter = 0;
-    if (!unlimited && !shared && !context_.limiter.Allow(key, nowMs, &retryAfter)) {
+    if (!unlimited && !shared && !m_context.limiter.Allow(key, nowMs, &retryAfter)) {
         limited(QStringLiteral("your address"), retryAfter);
         return;
     }
@@ -1052,7 +1053,7 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
         }
         if (!shared) {
             for (const Bucket& b : buckets) {
-                if (!context_.nameLimiter.Allow(b.key, nowMs, &retryAfter)) {
+                if (!m_context.nameLimiter.Allow(b.key, nowMs, &retryAfter)) {
                     limited(b.why, retryAfter);
                     return;
                 }
@@ -1064,8 +1065,8 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
     // One line per upload: where from, which list, and what became of each record.
     const auto logUpload = [this, from, listId](const Upload& u) {
         if (!u.error.isEmpty()) {
-            context_.metrics.Upload("refused");
-            context_.Log(QStringLiteral("upload from %1 to %2: refused: %3").arg(from, listId, u.error));
+            m_context.metrics.Upload("refused");
+            m_context.Log(QStringLiteral("upload from %1 to %2: refused: %3").arg(from, listId, u.error));
             return;
         }
         QStringList parts;
@@ -1079,25 +1080,25 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
                                                            : QStringLiteral("at rank %1").arg(e.rank);
             switch (e.outcome) {
                 case Outcome::Stored:
-                    context_.metrics.Upload("stored");
+                    m_context.metrics.Upload("stored");
                     parts << record + what + QStringLiteral(" stored ") + rank;
                     break;
                 case Outcome::AlreadyThere:
-                    context_.metrics.Upload("duplicate");
+                    m_context.metrics.Upload("duplicate");
                     parts << record + what + QStringLiteral(" duplicate, ") + rank;
                     break;
                 case Outcome::Skipped:
-                    context_.metrics.Upload("skipped");
+                    m_context.metrics.Upload("skipped");
                     parts << record + what + QStringLiteral(" skipped: ") + e.reason;
                     break;
                 case Outcome::Pending:
                 case Outcome::Refused:
-                    context_.metrics.Upload("refused");
+                    m_context.metrics.Upload("refused");
                     parts << record + what + QStringLiteral(" refused: ") + e.reason;
                     break;
             }
         }
-        context_.Log(
+        m_context.Log(
             QStringLiteral("upload from %1 to %2: %3").arg(from, listId, parts.join(QStringLiteral("; "))));
     };
     const auto finish = [this, exchange, upload, logUpload] {
@@ -1106,7 +1107,7 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
         for (const UploadEntry& e : upload->entries)
             anyRead = anyRead || e.outcome != Outcome::Refused;
         const int status = upload->error.isEmpty() && anyRead ? 200 : 400;
-        respond(*exchange, {status, kHtml, UploadPage(*upload, context_.options.basePath),
+        respond(*exchange, {status, kHtml, UploadPage(*upload, m_context.options.basePath),
                             "Cache-Control: no-store\r\n"});
     };
     if (!upload->error.isEmpty() || !upload->AnyAccepted()) {
@@ -1114,8 +1115,8 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
         return;
     }
     const auto notStored = [this, exchange, from, listId](const QString& why) {
-        context_.metrics.Upload("unavailable");
-        context_.Log(QStringLiteral("upload from %1 to %2: not stored: %3").arg(from, listId, why));
+        m_context.metrics.Upload("unavailable");
+        m_context.Log(QStringLiteral("upload from %1 to %2: not stored: %3").arg(from, listId, why));
         respond(*exchange, unavailable(QStringLiteral("The score server cannot store records right now: %1. "
                                                       "Please upload again later.")
                                            .arg(why)));
@@ -1147,10 +1148,10 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
             *ok = store.Save(*upload, uploaded, key, error.get());
         },
         [this, exchange, upload, error, ok, finish, notStored, limitedBy, wait, limited, key] {
-            databaseDown_ = !*ok;
+            m_databaseDown = !*ok;
             if (exchange->answered) return;
             if (!*ok) {
-                context_.metrics.DatabaseError();
+                m_context.metrics.DatabaseError();
                 notStored(QStringLiteral("database failure: ") + *error);
                 return;
             }
@@ -1160,7 +1161,7 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
             }
             for (const UploadEntry& e : upload->entries) {
                 if (e.outcome == Outcome::Stored) {
-                    context_.StoredBy(key, ++context_.generation);
+                    m_context.StoredBy(key, ++m_context.generation);
                     break;
                 }
             }
@@ -1168,32 +1169,33 @@ void ScoreServer::upload(const std::shared_ptr<Exchange>& exchange, frame::Progr
         },
         [this, notStored] {
             notStored(QStringLiteral("the database did not answer within %1 ms")
-                          .arg(context_.limits.databaseTimeoutMs));
+                          .arg(m_context.limits.databaseTimeoutMs));
         },
         JobKind::BatchableWrite);
     if (!asked) notStored(QStringLiteral("the database is not answering"));
 }
 
 void ScoreServer::rememberHot(const Exchange& exchange, const QString& key) {
-    if (hot_.size() > 256) hot_.clear();
-    hot_.insert(exchange.target + (exchange.acceptsJsonOnly ? "\nj" : "\nh"),
-                HotPage{key, context_.clock().date()});
+    if (m_hot.size() > 256) m_hot.clear();
+    m_hot.insert(exchange.target + (exchange.acceptsJsonOnly ? "\nj" : "\nh"),
+                 HotPage{key, m_context.clock().date()});
 }
 
 ScoreServer::Use ScoreServer::usable(const QString& key, const CachedPage& page, const QString& clientKey,
                                      qint64 nowMs) const {
-    if (nowMs - page.madeMs >= context_.limits.pageMaxAgeMs) return Use::No;
-    if (page.generation == context_.generation.load()) return Use::Fresh;
-    return reading_.contains(key) && !context_.StoredSince(clientKey, page.generation) ? Use::Stale : Use::No;
+    if (nowMs - page.madeMs >= m_context.limits.pageMaxAgeMs) return Use::No;
+    if (page.generation == m_context.generation.load()) return Use::Fresh;
+    return m_reading.contains(key) && !m_context.StoredSince(clientKey, page.generation) ? Use::Stale
+                                                                                         : Use::No;
 }
 
 QByteArray ScoreServer::HotAnswer(const QByteArray& target, bool acceptsJsonOnly, const QString& clientKey,
                                   bool head, bool close) {
-    const auto hot = hot_.constFind(target + (acceptsJsonOnly ? "\nj" : "\nh"));
-    if (hot == hot_.constEnd()) return {};
-    const auto page = cache_.find(hot->key);
-    if (page == cache_.end() || usable(hot->key, *page, clientKey, MonotonicMs()) == Use::No ||
-        hot->day != context_.clock().date())
+    const auto hot = m_hot.constFind(target + (acceptsJsonOnly ? "\nj" : "\nh"));
+    if (hot == m_hot.constEnd()) return {};
+    const auto page = m_cache.find(hot->key);
+    if (page == m_cache.end() || usable(hot->key, *page, clientKey, MonotonicMs()) == Use::No ||
+        hot->day != m_context.clock().date())
         return {};
     if (head || close) return ResponseBytes(200, page->contentType, page->body, !head, close, page->headers);
     if (page->answer.isEmpty()) {
@@ -1213,9 +1215,9 @@ QByteArray ScoreServer::HotAnswer(const QByteArray& target, bool acceptsJsonOnly
 void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program program,
                        QByteArrayView query) {
     const Query parsed = ParseQuery(query);
-    ListRequest request = DecodeListRequest(program, parsed, context_.clock());
+    ListRequest request = DecodeListRequest(program, parsed, m_context.clock());
     if (!parsed.Has(QStringLiteral("format")) && exchange->acceptsJsonOnly) request.json = true;
-    if (context_.options.verifiedOnly) request.verifiedOnly = request.verifiedForced = true;
+    if (m_context.options.verifiedOnly) request.verifiedOnly = request.verifiedForced = true;
     const QByteArray type = request.json ? kJson : kHtml;
     const QByteArray headers = "Cache-Control: no-cache\r\nVary: Accept\r\n";
     if (!request.error.isEmpty()) {
@@ -1227,7 +1229,7 @@ void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program
         else
             respond(*exchange,
                     {400, type,
-                     ErrorPage(QStringLiteral("Bad Request"), request.error, context_.options.basePath),
+                     ErrorPage(QStringLiteral("Bad Request"), request.error, m_context.options.basePath),
                      headers});
         return;
     }
@@ -1239,15 +1241,15 @@ void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program
     // server processes sharing the database show up at once too. Once a record is stored, the page
     // is read again once, and meanwhile the page of a moment ago is served to everyone but the
     // record's uploader: a stream of uploads beside a crowd of readers doesn't hold the readers up.
-    const auto cached = cache_.constFind(key);
-    if (cached != cache_.constEnd()) {
+    const auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd()) {
         const Use use = usable(key, *cached, client, MonotonicMs());
-        if (use == Use::No && cached->generation != context_.generation.load() && !reading_.contains(key) &&
-            MonotonicMs() - cached->madeMs < context_.limits.pageMaxAgeMs &&
-            !context_.StoredSince(client, cached->generation)) {
+        if (use == Use::No && cached->generation != m_context.generation.load() && !m_reading.contains(key) &&
+            MonotonicMs() - cached->madeMs < m_context.limits.pageMaxAgeMs &&
+            !m_context.StoredSince(client, cached->generation)) {
             // The first request after a record was stored starts the new reading and is answered
             // with the page of a moment ago, as those after it are until the reading is done.
-            reading_.insert(key, {});
+            m_reading.insert(key, {});
             rememberHot(*exchange, key);
             respond(*exchange, {200, type, cached->body, headers});
             readList(request, key, type, headers);
@@ -1260,15 +1262,15 @@ void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program
         }
     }
     // A crowd asking for the same page waits for one reading of it.
-    const bool inFlight = reading_.contains(key);
-    reading_[key] << exchange;
+    const bool inFlight = m_reading.contains(key);
+    m_reading[key] << exchange;
     if (inFlight) {
-        if (reader_ ? readerDown_ : databaseDown_) {
-            reading_[key].removeLast();
+        if (m_reader ? m_readerDown : m_databaseDown) {
+            m_reading[key].removeLast();
             listFallback(*exchange, key, type, headers, QStringLiteral("the database does not answer"));
             return;
         }
-        QTimer::singleShot(context_.limits.databaseTimeoutMs, this, [this, exchange, key, type, headers] {
+        QTimer::singleShot(m_context.limits.databaseTimeoutMs, this, [this, exchange, key, type, headers] {
             if (!exchange->answered)
                 listFallback(*exchange, key, type, headers, QStringLiteral("the database does not answer"));
         });
@@ -1280,8 +1282,8 @@ void ScoreServer::list(const std::shared_ptr<Exchange>& exchange, frame::Program
 void ScoreServer::listFallback(Exchange& exchange, const QString& key, const QByteArray& type,
                                const QByteArray& headers, const QString& why) {
     // While the database cannot answer, the page last made is served as it was.
-    const auto old = cache_.constFind(key);
-    if (old != cache_.constEnd()) {
+    const auto old = m_cache.constFind(key);
+    if (old != m_cache.constEnd()) {
         respond(exchange, {200, type, old->body, headers + "Warning: 110 - \"Response is Stale\"\r\n"});
         return;
     }
@@ -1293,7 +1295,7 @@ void ScoreServer::listFallback(Exchange& exchange, const QString& key, const QBy
 
 void ScoreServer::readList(const ListRequest& request, const QString& key, const QByteArray& type,
                            const QByteArray& headers) {
-    const quint64 generation = context_.generation.load();
+    const quint64 generation = m_context.generation.load();
     auto rows = std::make_shared<QList<ListRow>>();
     auto error = std::make_shared<QString>();
     auto ok = std::make_shared<bool>(false);
@@ -1304,46 +1306,46 @@ void ScoreServer::readList(const ListRequest& request, const QString& key, const
                             error.get(), request.verifiedOnly);
         },
         [this, request, rows, error, ok, key, type, headers, generation] {
-            (reader_ ? readerDown_ : databaseDown_) = !*ok;
-            const QList<std::shared_ptr<Exchange>> all = reading_.take(key);
+            (m_reader ? m_readerDown : m_databaseDown) = !*ok;
+            const QList<std::shared_ptr<Exchange>> all = m_reading.take(key);
             if (!*ok) {
-                context_.metrics.DatabaseError();
-                context_.Log(QStringLiteral("reading the list %1: database failure: %2")
-                                 .arg(ListId(request.list), *error));
+                m_context.metrics.DatabaseError();
+                m_context.Log(QStringLiteral("reading the list %1: database failure: %2")
+                                  .arg(ListId(request.list), *error));
                 for (const auto& e : all)
                     listFallback(*e, key, type, headers, QStringLiteral("database failure"));
                 return;
             }
-            const QByteArray body = request.json ? ListPageJson(request, *rows, context_.options.basePath)
-                                                 : ListPageHtml(request, *rows, context_.options.basePath);
-            if (cache_.size() > 64) {
-                cache_.clear();
-                hot_.clear();
+            const QByteArray body = request.json ? ListPageJson(request, *rows, m_context.options.basePath)
+                                                 : ListPageHtml(request, *rows, m_context.options.basePath);
+            if (m_cache.size() > 64) {
+                m_cache.clear();
+                m_hot.clear();
             }
-            cache_.insert(key, CachedPage{type, headers, body, generation, MonotonicMs(), {}, -1, -1});
+            m_cache.insert(key, CachedPage{type, headers, body, generation, MonotonicMs(), {}, -1, -1});
             for (const auto& e : all) {
                 rememberHot(*e, key);
                 respond(*e, {200, type, body, headers});
             }
         },
         [this, request, key, type, headers] {
-            context_.Log(QStringLiteral("reading the list %1: the database did not answer within %2 ms")
-                             .arg(ListId(request.list))
-                             .arg(context_.limits.databaseTimeoutMs));
-            for (const auto& e : reading_.value(key))
+            m_context.Log(QStringLiteral("reading the list %1: the database did not answer within %2 ms")
+                              .arg(ListId(request.list))
+                              .arg(m_context.limits.databaseTimeoutMs));
+            for (const auto& e : m_reading.value(key))
                 listFallback(*e, key, type, headers, QStringLiteral("the database does not answer"));
         },
         JobKind::Read);
     if (!asked) {
-        for (const auto& e : reading_.take(key))
+        for (const auto& e : m_reading.take(key))
             listFallback(*e, key, type, headers, QStringLiteral("the database does not answer"));
     }
 }
 
 void ScoreServer::replayUpload(const std::shared_ptr<Exchange>& exchange, frame::Program program,
                                QByteArrayView query) {
-    const ServerOptions& o = context_.options;
-    const QDateTime now = context_.clock();
+    const ServerOptions& o = m_context.options;
+    const QDateTime now = m_context.clock();
     const QString from = exchange->client.toString();
     const QByteArray text = "text/plain; charset=utf-8";
     const QByteArray headers = "Cache-Control: no-store\r\n";
@@ -1351,16 +1353,16 @@ void ScoreServer::replayUpload(const std::shared_ptr<Exchange>& exchange, frame:
     const QString listId = ListId(upload->list);
     // Every refusal says why, in the log and in the answer, and stores nothing.
     const auto refuse = [this, exchange, from, listId, text, headers](int status, const QString& why) {
-        context_.metrics.Upload("replay-refused");
-        context_.Log(QStringLiteral("replay from %1 to %2: refused: %3").arg(from, listId, why));
+        m_context.metrics.Upload("replay-refused");
+        m_context.Log(QStringLiteral("replay from %1 to %2: refused: %3").arg(from, listId, why));
         respond(*exchange, {status, text, "refused: " + why.toUtf8() + "; nothing was stored\n", headers});
     };
     const QString key = ClientKey(exchange->client);
     qint64 retryAfter = 0;
     if (!InSubnets(exchange->client, o.noLimitFor) &&
-        !context_.replayLimiter.Allow(key, now.toMSecsSinceEpoch(), &retryAfter)) {
-        context_.metrics.Upload("limited");
-        context_.Log(QStringLiteral("replay from %1: limited, retry in %2 s").arg(from).arg(retryAfter));
+        !m_context.replayLimiter.Allow(key, now.toMSecsSinceEpoch(), &retryAfter)) {
+        m_context.metrics.Upload("limited");
+        m_context.Log(QStringLiteral("replay from %1: limited, retry in %2 s").arg(from).arg(retryAfter));
         respond(*exchange,
                 {429, text,
                  QStringLiteral("Too many replays from your address: nothing was stored. Try again "
@@ -1390,11 +1392,11 @@ void ScoreServer::replayUpload(const std::shared_ptr<Exchange>& exchange, frame:
     // The verdict comes back to this thread; the bytes and the record go along by value.
     QPointer<ScoreServer> self(this);
     const QByteArray bytes = exchange->body;
-    const auto verify = context_.verify;
+    const auto verify = m_context.verify;
     const ScoreList list = upload->list;
     const UploadEntry claimed = entry;
     const bool queued =
-        context_.replays->Submit([self, exchange, bytes, verify, list, claimed, upload, refuse] {
+        m_context.replays->Submit([self, exchange, bytes, verify, list, claimed, upload, refuse] {
             auto verdict = std::make_shared<Verdict>(verify(bytes, list, claimed));
             QMetaObject::invokeMethod(
                 self.data(),
@@ -1409,10 +1411,10 @@ void ScoreServer::replayUpload(const std::shared_ptr<Exchange>& exchange, frame:
                 Qt::QueuedConnection);
         });
     if (!queued) {
-        context_.metrics.Upload("replay-busy");
-        context_.Log(QStringLiteral("replay from %1 to %2: not verified: %3 replays are waiting")
-                         .arg(from, listId)
-                         .arg(context_.replays->Busy()));
+        m_context.metrics.Upload("replay-busy");
+        m_context.Log(QStringLiteral("replay from %1 to %2: not verified: %3 replays are waiting")
+                          .arg(from, listId)
+                          .arg(m_context.replays->Busy()));
         respond(*exchange,
                 {503, text, "The score server is verifying many replays now: please send it again later.\n",
                  "Retry-After: 10\r\n" + headers});
@@ -1428,11 +1430,12 @@ void ScoreServer::storeVerified(const std::shared_ptr<Exchange>& exchange,
     auto replay = std::make_shared<StoredReplay>(StoredReplay{id, exchange->body});
     auto error = std::make_shared<QString>();
     auto ok = std::make_shared<bool>(false);
-    const qint64 uploaded = context_.clock().toSecsSinceEpoch();
+    const qint64 uploaded = m_context.clock().toSecsSinceEpoch();
     const QString key = ClientKey(exchange->client);
     const auto notStored = [this, exchange, from, listId](const QString& why) {
-        context_.metrics.Upload("unavailable");
-        context_.Log(QStringLiteral("replay from %1 to %2: verified, not stored: %3").arg(from, listId, why));
+        m_context.metrics.Upload("unavailable");
+        m_context.Log(
+            QStringLiteral("replay from %1 to %2: verified, not stored: %3").arg(from, listId, why));
         respond(*exchange, unavailable(QStringLiteral("The score server cannot store records right now: %1. "
                                                       "Please upload again later.")
                                            .arg(why)));
@@ -1443,10 +1446,10 @@ void ScoreServer::storeVerified(const std::shared_ptr<Exchange>& exchange,
             *ok = store.Save(*upload, uploaded, key, error.get(), replay.get());
         },
         [this, exchange, upload, error, ok, notStored, from, listId, text, headers, id, key] {
-            databaseDown_ = !*ok;
+            m_databaseDown = !*ok;
             if (exchange->answered) return;
             if (!*ok) {
-                context_.metrics.DatabaseError();
+                m_context.metrics.DatabaseError();
                 notStored(QStringLiteral("database failure: ") + *error);
                 return;
             }
@@ -1454,9 +1457,9 @@ void ScoreServer::storeVerified(const std::shared_ptr<Exchange>& exchange,
             const QString record =
                 QStringLiteral("record %1 %2").arg(Quoted(e.record.Name)).arg(e.record.Score);
             if (e.outcome == Outcome::Refused) {
-                context_.metrics.Upload("replay-refused");
-                context_.Log(QStringLiteral("replay from %1 to %2: %3 refused: %4")
-                                 .arg(from, listId, record, e.reason));
+                m_context.metrics.Upload("replay-refused");
+                m_context.Log(QStringLiteral("replay from %1 to %2: %3 refused: %4")
+                                  .arg(from, listId, record, e.reason));
                 respond(*exchange,
                         {403, text, "refused: " + e.reason.toUtf8() + "; nothing was stored\n", headers});
                 return;
@@ -1464,31 +1467,31 @@ void ScoreServer::storeVerified(const std::shared_ptr<Exchange>& exchange,
             // A new record shows at once, as a link's does. A mark on a record already listed leaves the
             // cached pages as they are: it shows once they are a second old, as other servers' uploads do,
             // so a stream of verifications never makes readers wait for the database.
-            if (e.outcome == Outcome::Stored) context_.StoredBy(key, ++context_.generation);
-            context_.metrics.Upload("replay-verified");
+            if (e.outcome == Outcome::Stored) m_context.StoredBy(key, ++m_context.generation);
+            m_context.metrics.Upload("replay-verified");
             const QString rank = e.rank == kBelowRankDepth ? QStringLiteral("below rank %1").arg(kRankDepth)
                                                            : QStringLiteral("at rank %1").arg(e.rank);
             const QString what = (e.outcome == Outcome::Stored ? QStringLiteral("stored ")
                                                                : QStringLiteral("already stored, ")) +
                                  rank;
-            context_.Log(
+            m_context.Log(
                 QStringLiteral("replay from %1 to %2: verified, %3 %4").arg(from, listId, record, what));
             respond(*exchange, {200, text,
                                 QStringLiteral("verified: %1 %2 of the %3 list; replay %4\n")
                                     .arg(record, what, ListTitle(upload->list),
-                                         ReplayPath(id, context_.options.basePath))
+                                         ReplayPath(id, m_context.options.basePath))
                                     .toUtf8(),
                                 headers});
         },
         [this, notStored] {
             notStored(QStringLiteral("the database did not answer within %1 ms")
-                          .arg(context_.limits.databaseTimeoutMs));
+                          .arg(m_context.limits.databaseTimeoutMs));
         });
     if (!asked) notStored(QStringLiteral("the database is not answering"));
 }
 
 void ScoreServer::replayDownload(const std::shared_ptr<Exchange>& exchange, const QString& id) {
-    const QString& base = context_.options.basePath;
+    const QString& base = m_context.options.basePath;
     const auto missing = [this, exchange, base, id] {
         respond(*exchange, {404,
                             kHtml,
@@ -1510,11 +1513,11 @@ void ScoreServer::replayDownload(const std::shared_ptr<Exchange>& exchange, cons
             *ok = store.Replay(id, data.get(), found.get(), error.get());
         },
         [this, exchange, data, found, error, ok, missing, id] {
-            readerDown_ = reader_ ? !*ok : readerDown_;
-            if (!reader_) databaseDown_ = !*ok;
+            m_readerDown = m_reader ? !*ok : m_readerDown;
+            if (!m_reader) m_databaseDown = !*ok;
             if (!*ok) {
-                context_.metrics.DatabaseError();
-                context_.Log(QStringLiteral("reading the replay %1: database failure: %2").arg(id, *error));
+                m_context.metrics.DatabaseError();
+                m_context.Log(QStringLiteral("reading the replay %1: database failure: %2").arg(id, *error));
                 respond(*exchange,
                         unavailable(QStringLiteral(
                             "The score server cannot read its replays right now. Please try again later.")));

@@ -51,13 +51,13 @@ class Metrics {
     QByteArray Text(int openConnections, int databaseJobs) const;
 
   private:
-    mutable QMutex mutex_;
-    QHash<QPair<QByteArray, int>, quint64> requests_;
-    QHash<QByteArray, quint64> uploads_;
-    QList<quint64> buckets_ = QList<quint64>(kBounds.size(), 0);
-    quint64 count_ = 0;
-    double sum_ = 0;
-    quint64 databaseErrors_ = 0;
+    mutable QMutex m_mutex;
+    QHash<QPair<QByteArray, int>, quint64> m_requests;
+    QHash<QByteArray, quint64> m_uploads;
+    QList<quint64> m_buckets = QList<quint64>(kBounds.size(), 0);
+    quint64 m_count = 0;
+    double m_sum = 0;
+    quint64 m_databaseErrors = 0;
     static const QList<double> kBounds;
 };
 
@@ -99,16 +99,16 @@ struct ServerContext {
     int OpenConnections();
 
   private:
-    QMutex connectionsMutex_;
-    QHash<QString, int> connections_;
+    QMutex m_connectionsMutex;
+    QHash<QString, int> m_connections;
     struct Stored {
         quint64 generation;
         qint64 atMs;
     };
-    QMutex storedMutex_;
-    QHash<QString, Stored> stored_;
-    std::atomic<int> storedCount_{0};
-    qint64 storedSweptMs_ = 0;
+    QMutex m_storedMutex;
+    QHash<QString, Stored> m_stored;
+    std::atomic<int> m_storedCount{0};
+    qint64 m_storedSweptMs = 0;
 };
 
 // Raises the soft descriptor limit to the hard one and returns how many connections fit in it beside
@@ -132,7 +132,7 @@ class ScoreServer : public QAbstractHttpServer {
     // processes) listen on the same port and the system spreads the connections.
     bool Listen(const QHostAddress& address, quint16 port, bool reusePort, QString* error);
     quint16 Port() const;
-    DatabaseLink& Database() { return *database_; }
+    DatabaseLink& Database() { return *m_database; }
 
     // A list page answered lately, kept with the request it answered, so the same request can be
     // answered again straight from the connection's guard, before any parsing or routing.
@@ -169,7 +169,7 @@ class ScoreServer : public QAbstractHttpServer {
     // (and the client stored nothing it lacks).
     enum class Use { Fresh, Stale, No };
     Use usable(const QString& key, const CachedPage& page, const QString& clientKey, qint64 nowMs) const;
-    // Reads a list page into the cache and answers the requests waiting for it in reading_.
+    // Reads a list page into the cache and answers the requests waiting for it in m_reading.
     void readList(const ListRequest& request, const QString& key, const QByteArray& type,
                   const QByteArray& headers);
     // Answers a list request the database cannot answer now: with the page last made, marked stale,
@@ -196,21 +196,21 @@ class ScoreServer : public QAbstractHttpServer {
              std::function<void()> answer, std::function<void()> late, JobKind kind = JobKind::Write);
     Response unavailable(const QString& reason) const;
 
-    ServerContext& context_;
-    std::unique_ptr<DatabaseLink> database_;
-    std::unique_ptr<DatabaseLink> reader_;
-    QTcpServer* tcp_ = nullptr;
-    QHash<QString, CachedPage> cache_;
-    QHash<QByteArray, HotPage> hot_;
+    ServerContext& m_context;
+    std::unique_ptr<DatabaseLink> m_database;
+    std::unique_ptr<DatabaseLink> m_reader;
+    QTcpServer* m_tcp = nullptr;
+    QHash<QString, CachedPage> m_cache;
+    QHash<QByteArray, HotPage> m_hot;
     void rememberHot(const Exchange& exchange, const QString& key);
     // List pages being read from the database, with the requests waiting for each (none for a page
     // read again while its older one is served).
-    QHash<QString, QList<std::shared_ptr<Exchange>>> reading_;
+    QHash<QString, QList<std::shared_ptr<Exchange>>> m_reading;
     // The database failed or did not answer in time last: requests don't queue up behind it. One flag
     // for each connection (storing, reading).
-    bool databaseDown_ = false;
-    bool readerDown_ = false;
-    qint64 acceptErrorLoggedMs_ = 0;
+    bool m_databaseDown = false;
+    bool m_readerDown = false;
+    qint64 m_acceptErrorLoggedMs = 0;
 };
 
 }  // namespace scoreserver

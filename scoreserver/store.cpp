@@ -15,6 +15,8 @@
 #include <cmath>
 #include <optional>
 
+#include "frame/programprofile.h"
+
 namespace scoreserver {
 
 namespace {
@@ -210,34 +212,34 @@ QString DefaultDatabaseUrl() {
 }
 
 ScoreStore::ScoreStore(QSqlDatabase db, DatabaseUrl::Kind kind)
-    : connection_(db.connectionName()), db_(std::move(db)), kind_(kind) {}
+    : m_connection(db.connectionName()), m_db(std::move(db)), m_kind(kind) {}
 
 QString BanKindText(BanKind kind) {
     return kind == BanKind::Name ? QStringLiteral("name") : QStringLiteral("address");
 }
 
 void ScoreStore::dropStatements() {
-    insert_.reset();
-    existing_.reset();
-    rank_.reset();
-    for (auto& byPeriod : top_) {
+    m_insert.reset();
+    m_existing.reset();
+    m_rank.reset();
+    for (auto& byPeriod : m_top) {
         for (auto& statement : byPeriod)
             statement.reset();
     }
-    verify_.reset();
-    keepReplay_.reset();
-    replay_.reset();
-    ban_.reset();
-    take_.reset();
-    bucket_.reset();
-    sweep_.reset();
+    m_verify.reset();
+    m_keepReplay.reset();
+    m_replay.reset();
+    m_ban.reset();
+    m_take.reset();
+    m_bucket.reset();
+    m_sweep.reset();
 }
 
 ScoreStore::~ScoreStore() {
     dropStatements();
-    db_.close();
-    db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(connection_);
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
 }
 
 int ScoreStore::SchemaVersion() {
@@ -294,12 +296,12 @@ std::unique_ptr<ScoreStore> ScoreStore::Open(const QString& url, const QString& 
         db.setConnectOptions(options.join(u';'));
     }
     std::unique_ptr<ScoreStore> store(new ScoreStore(db, where.kind));
-    if (!store->db_.open()) {
-        *error = QStringLiteral("cannot open the database: %1").arg(SqlError(store->db_.lastError()));
+    if (!store->m_db.open()) {
+        *error = QStringLiteral("cannot open the database: %1").arg(SqlError(store->m_db.lastError()));
         return nullptr;
     }
     if (sqlite) {
-        QSqlQuery pragma(store->db_);
+        QSqlQuery pragma(store->m_db);
         // WAL: readers never wait for the writer; NORMAL: a commit is durable once checkpointed, and
         // the file is never corrupted by a crash.
         for (const char* p : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
@@ -314,8 +316,8 @@ std::unique_ptr<ScoreStore> ScoreStore::Open(const QString& url, const QString& 
 }
 
 bool ScoreStore::migrate(QString* error) {
-    const bool sqlite = kind_ == DatabaseUrl::Kind::SQLite;
-    QSqlQuery q(db_);
+    const bool sqlite = m_kind == DatabaseUrl::Kind::SQLite;
+    QSqlQuery q(m_db);
     const auto fail = [&](const QString& what) {
         *error = what + QStringLiteral(": ") + SqlError(q.lastError());
         q.exec(QStringLiteral("ROLLBACK"));
@@ -361,7 +363,7 @@ bool ScoreStore::migrate(QString* error) {
 
 bool ScoreStore::prepare(QString* error) {
     const auto make = [&](std::unique_ptr<QSqlQuery>& query, const QString& sql) {
-        query = std::make_unique<QSqlQuery>(db_);
+        query = std::make_unique<QSqlQuery>(m_db);
         query->setForwardOnly(true);
         if (query->prepare(sql)) return true;
         *error = QStringLiteral("cannot prepare a statement: %1").arg(SqlError(query->lastError()));
@@ -401,47 +403,47 @@ bool ScoreStore::prepare(QString* error) {
             "CASE WHEN excluded.updated > l.updated THEN excluded.updated ELSE l.updated END "
             "WHERE %1 >= 0.999999 RETURNING tokens")
             .arg(capped);
-    listStatements_.clear();
+    m_listStatements.clear();
     for (bool verified : {false, true}) {
         for (int period = 0; period < 4; ++period) {
-            listStatements_ << top(kPeriods[period], verified);
-            if (!make(top_[verified][period], listStatements_.back())) return false;
+            m_listStatements << top(kPeriods[period], verified);
+            if (!make(m_top[verified][period], m_listStatements.back())) return false;
         }
     }
-    listStatements_ << rankSql;
-    return make(insert_, QStringLiteral(
-                             "INSERT INTO records (list, name, score, start_level, end_level, "
-                             "record_date, chksum, url, version, uploaded, client, dedup, day, week, month, "
-                             "verified, replay) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (list, name, score, start_level, end_level, record_date, dedup) "
-                             "DO NOTHING RETURNING id")) &&
+    m_listStatements << rankSql;
+    return make(m_insert, QStringLiteral(
+                              "INSERT INTO records (list, name, score, start_level, end_level, "
+                              "record_date, chksum, url, version, uploaded, client, dedup, day, week, month, "
+                              "verified, replay) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                              "ON CONFLICT (list, name, score, start_level, end_level, record_date, dedup) "
+                              "DO NOTHING RETURNING id")) &&
            // A record proved twice keeps its first replay.
-           make(verify_, QStringLiteral("UPDATE records SET verified = 1, replay = ? WHERE id = ? AND "
-                                        "verified = 0")) &&
-           make(keepReplay_, QStringLiteral("INSERT INTO replays (id, data, created) VALUES (?, ?, ?) "
-                                            "ON CONFLICT (id) DO NOTHING")) &&
-           make(replay_, QStringLiteral("SELECT data FROM replays WHERE id = ?")) &&
-           make(existing_,
+           make(m_verify, QStringLiteral("UPDATE records SET verified = 1, replay = ? WHERE id = ? AND "
+                                         "verified = 0")) &&
+           make(m_keepReplay, QStringLiteral("INSERT INTO replays (id, data, created) VALUES (?, ?, ?) "
+                                             "ON CONFLICT (id) DO NOTHING")) &&
+           make(m_replay, QStringLiteral("SELECT data FROM replays WHERE id = ?")) &&
+           make(m_existing,
                 QStringLiteral("SELECT id FROM records WHERE list = ? AND name = ? AND score = ? AND "
                                "start_level = ? AND end_level = ? AND record_date = ? AND dedup = ?")) &&
            // Counting the better records costs one index step each: counted to kRankDepth only.
-           make(rank_, rankSql) &&
-           make(ban_, QStringLiteral("SELECT 1 FROM bans WHERE kind = ? AND value = ?")) &&
-           make(take_, takeSql) &&
-           make(bucket_, QStringLiteral("SELECT tokens, updated FROM limits WHERE key = ?")) &&
-           make(sweep_, QStringLiteral("DELETE FROM limits WHERE updated < ?"));
+           make(m_rank, rankSql) &&
+           make(m_ban, QStringLiteral("SELECT 1 FROM bans WHERE kind = ? AND value = ?")) &&
+           make(m_take, takeSql) &&
+           make(m_bucket, QStringLiteral("SELECT tokens, updated FROM limits WHERE key = ?")) &&
+           make(m_sweep, QStringLiteral("DELETE FROM limits WHERE updated < ?"));
 }
 
 qint64 ScoreStore::rankOf(const QString& list, qint32 score, qint64 id, bool* ok) {
-    rank_->addBindValue(list);
-    rank_->addBindValue(score);
-    rank_->addBindValue(score);
-    rank_->addBindValue(id);
-    *ok = rank_->exec() && rank_->next();
-    const qint64 better = *ok ? rank_->value(0).toLongLong() : 0;
+    m_rank->addBindValue(list);
+    m_rank->addBindValue(score);
+    m_rank->addBindValue(score);
+    m_rank->addBindValue(id);
+    *ok = m_rank->exec() && m_rank->next();
+    const qint64 better = *ok ? m_rank->value(0).toLongLong() : 0;
     const qint64 rank = better >= kRankDepth ? kBelowRankDepth : better + 1;
-    rank_->finish();
+    m_rank->finish();
     return rank;
 }
 
@@ -467,24 +469,24 @@ bool ScoreStore::Replay(const QString& id, QByteArray* data, bool* found, QStrin
 }
 
 bool ScoreStore::replayOnce(const QString& id, QByteArray* data, bool* found, QString* error) {
-    if (!replay_) {
-        *error = QStringLiteral("no connection to the database: ") + SqlError(db_.lastError());
+    if (!m_replay) {
+        *error = QStringLiteral("no connection to the database: ") + SqlError(m_db.lastError());
         return false;
     }
-    replay_->addBindValue(Text(id));
-    if (!replay_->exec()) {
-        *error = SqlError(replay_->lastError());
+    m_replay->addBindValue(Text(id));
+    if (!m_replay->exec()) {
+        *error = SqlError(m_replay->lastError());
         return false;
     }
-    *found = replay_->next();
-    if (*found) *data = replay_->value(0).toByteArray();
-    replay_->finish();
+    *found = m_replay->next();
+    if (*found) *data = m_replay->value(0).toByteArray();
+    m_replay->finish();
     return true;
 }
 
 bool ScoreStore::Ping(QString* error) {
     const auto once = [&] {
-        QSqlQuery q(db_);
+        QSqlQuery q(m_db);
         if (q.exec(QStringLiteral("SELECT 1")) && q.next()) return true;
         *error = SqlError(q.lastError());
         return false;
@@ -501,55 +503,55 @@ bool ScoreStore::Take(const QString& key, int perMinute, qint64 nowMs, bool* all
 
 bool ScoreStore::takeOnce(const QString& key, int perMinute, qint64 nowMs, bool* allowed, qint64* retryAfter,
                           QString* error) {
-    if (!take_) {
-        *error = QStringLiteral("no connection to the database: ") + SqlError(db_.lastError());
+    if (!m_take) {
+        *error = QStringLiteral("no connection to the database: ") + SqlError(m_db.lastError());
         return false;
     }
     const double capacity = perMinute;
     const double perMs = perMinute / 60000.0;
     // A bucket untouched for a minute is full again, the same as none.
-    if (nowMs - lastSweepMs_ > 60000) {
-        lastSweepMs_ = nowMs;
-        sweep_->addBindValue(nowMs - 60000);
-        sweep_->exec();
-        sweep_->finish();
+    if (nowMs - m_lastSweepMs > 60000) {
+        m_lastSweepMs = nowMs;
+        m_sweep->addBindValue(nowMs - 60000);
+        m_sweep->exec();
+        m_sweep->finish();
     }
-    take_->addBindValue(key);
-    take_->addBindValue(capacity);
-    take_->addBindValue(nowMs);
+    m_take->addBindValue(key);
+    m_take->addBindValue(capacity);
+    m_take->addBindValue(nowMs);
     for (int i = 0; i < 2; ++i) {
-        take_->addBindValue(perMs);
-        take_->addBindValue(capacity);
-        take_->addBindValue(capacity);
-        take_->addBindValue(perMs);
+        m_take->addBindValue(perMs);
+        m_take->addBindValue(capacity);
+        m_take->addBindValue(capacity);
+        m_take->addBindValue(perMs);
     }
-    if (!take_->exec()) {
-        *error = SqlError(take_->lastError());
+    if (!m_take->exec()) {
+        *error = SqlError(m_take->lastError());
         return false;
     }
-    *allowed = take_->next();
-    take_->finish();
+    *allowed = m_take->next();
+    m_take->finish();
     if (*allowed) return true;
-    bucket_->addBindValue(key);
+    m_bucket->addBindValue(key);
     double tokens = 0;
-    if (bucket_->exec() && bucket_->next())
-        tokens = std::min(capacity, bucket_->value(0).toDouble() +
-                                        std::max<qint64>(0, nowMs - bucket_->value(1).toLongLong()) * perMs);
-    bucket_->finish();
+    if (m_bucket->exec() && m_bucket->next())
+        tokens = std::min(capacity, m_bucket->value(0).toDouble() +
+                                        std::max<qint64>(0, nowMs - m_bucket->value(1).toLongLong()) * perMs);
+    m_bucket->finish();
     *retryAfter = std::max<qint64>(1, static_cast<qint64>(std::ceil((1.0 - tokens) / perMs / 1000.0)));
     return true;
 }
 
 bool ScoreStore::Explain(QStringList* plans, QString* error) {
-    const bool sqlite = kind_ == DatabaseUrl::Kind::SQLite;
-    QSqlQuery q(db_);
+    const bool sqlite = m_kind == DatabaseUrl::Kind::SQLite;
+    QSqlQuery q(m_db);
     // PostgreSQL picks a sort or a whole-table scan for a small table when it is cheaper: forbidden
     // here, so the plan shows whether an index gives the order at all.
     if (!sqlite && !q.exec(QStringLiteral("SET enable_sort = off; SET enable_seqscan = off"))) {
         *error = SqlError(q.lastError());
         return false;
     }
-    for (const QString& sql : listStatements_) {
+    for (const QString& sql : m_listStatements) {
         // EXPLAIN cannot be prepared in PostgreSQL: the list and numbers are written in.
         QString text = sql;
         text.replace(text.indexOf(u'?'), 1, QStringLiteral("'quadrelle'"));
@@ -558,7 +560,7 @@ bool ScoreStore::Explain(QStringList* plans, QString* error) {
             (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + text;
         if (!q.exec(explain)) {
             *error = SqlError(q.lastError());
-            if (!sqlite) QSqlQuery(db_).exec(QStringLiteral("RESET enable_sort; RESET enable_seqscan"));
+            if (!sqlite) QSqlQuery(m_db).exec(QStringLiteral("RESET enable_sort; RESET enable_seqscan"));
             return false;
         }
         QStringList lines;
@@ -571,19 +573,19 @@ bool ScoreStore::Explain(QStringList* plans, QString* error) {
 }
 
 bool ScoreStore::banned(BanKind kind, const QString& value, bool* yes, QString* error) {
-    ban_->addBindValue(BanKindText(kind));
-    ban_->addBindValue(Text(value));
-    if (!ban_->exec()) {
-        *error = SqlError(ban_->lastError());
+    m_ban->addBindValue(BanKindText(kind));
+    m_ban->addBindValue(Text(value));
+    if (!m_ban->exec()) {
+        *error = SqlError(m_ban->lastError());
         return false;
     }
-    *yes = ban_->next();
-    ban_->finish();
+    *yes = m_ban->next();
+    m_ban->finish();
     return true;
 }
 
 bool ScoreStore::Records(const RecordFilter& filter, QList<StoredRecord>* records, QString* error) {
-    QSqlQuery q(db_);
+    QSqlQuery q(m_db);
     QString sql = QStringLiteral(
         "SELECT id, list, name, score, start_level, end_level, record_date, uploaded, url, client, hidden "
         "FROM records WHERE 1 = 1");
@@ -619,7 +621,7 @@ bool ScoreStore::Records(const RecordFilter& filter, QList<StoredRecord>* record
 }
 
 bool ScoreStore::SetHidden(qint64 id, bool hidden, bool* found, QString* error) {
-    QSqlQuery q(db_);
+    QSqlQuery q(m_db);
     q.prepare(QStringLiteral("UPDATE records SET hidden = ? WHERE id = ?"));
     q.addBindValue(hidden ? 1 : 0);
     q.addBindValue(id);
@@ -632,7 +634,7 @@ bool ScoreStore::SetHidden(qint64 id, bool hidden, bool* found, QString* error) 
 }
 
 bool ScoreStore::Ban(BanKind kind, const QString& value, bool ban, qint64 now, QString* error) {
-    QSqlQuery q(db_);
+    QSqlQuery q(m_db);
     if (ban) {
         q.prepare(
             QStringLiteral("INSERT INTO bans (kind, value, created) VALUES (?, ?, ?) "
@@ -651,7 +653,7 @@ bool ScoreStore::Ban(BanKind kind, const QString& value, bool ban, qint64 now, Q
 }
 
 bool ScoreStore::Bans(QStringList* bans, QString* error) {
-    QSqlQuery q(db_);
+    QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT kind, value FROM bans ORDER BY kind, value"))) {
         *error = SqlError(q.lastError());
         return false;
@@ -670,67 +672,67 @@ QMutex sqliteWriter;
 }  // namespace
 
 bool ScoreStore::exec(const QString& statement) {
-    QSqlQuery q(db_);
+    QSqlQuery q(m_db);
     return q.exec(statement);
 }
 
 bool ScoreStore::beginWrite(QString* error) {
-    if (batch_) {
+    if (m_batch) {
         if (exec(QStringLiteral("SAVEPOINT upload"))) return true;
-        *error = SqlError(db_.lastError());
+        *error = SqlError(m_db.lastError());
         return false;
     }
-    if (kind_ == DatabaseUrl::Kind::SQLite) {
-        writerTurn_.emplace(&sqliteWriter);
+    if (m_kind == DatabaseUrl::Kind::SQLite) {
+        m_writerTurn.emplace(&sqliteWriter);
         // The write lock first, waiting for it as long as the busy time-out allows; a read that wants
         // to write later would fail at once when another writer holds it.
-        QSqlQuery begin(db_);
+        QSqlQuery begin(m_db);
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
             *error = SqlError(begin.lastError());
-            writerTurn_.reset();
+            m_writerTurn.reset();
             return false;
         }
         return true;
     }
-    if (db_.transaction()) return true;
-    *error = SqlError(db_.lastError());
+    if (m_db.transaction()) return true;
+    *error = SqlError(m_db.lastError());
     return false;
 }
 
 bool ScoreStore::commitWrite(QString* error) {
-    if (batch_) {
-        QSqlQuery q(db_);
+    if (m_batch) {
+        QSqlQuery q(m_db);
         if (q.exec(QStringLiteral("RELEASE SAVEPOINT upload"))) return true;
         *error = SqlError(q.lastError());
         return false;
     }
-    const bool ok = db_.commit();
-    if (!ok) *error = SqlError(db_.lastError());
-    if (ok) writerTurn_.reset();
+    const bool ok = m_db.commit();
+    if (!ok) *error = SqlError(m_db.lastError());
+    if (ok) m_writerTurn.reset();
     return ok;
 }
 
 void ScoreStore::rollbackWrite() {
-    if (batch_) {
+    if (m_batch) {
         exec(QStringLiteral("ROLLBACK TO SAVEPOINT upload"));
         exec(QStringLiteral("RELEASE SAVEPOINT upload"));
         return;
     }
-    db_.rollback();
-    writerTurn_.reset();
+    m_db.rollback();
+    m_writerTurn.reset();
 }
 
 bool ScoreStore::BeginBatch() {
-    if (kind_ == DatabaseUrl::Kind::SQLite) {
-        writerTurn_.emplace(&sqliteWriter);
+    if (m_kind == DatabaseUrl::Kind::SQLite) {
+        m_writerTurn.emplace(&sqliteWriter);
         if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            writerTurn_.reset();
+            m_writerTurn.reset();
             return false;
         }
-    } else if (!db_.transaction()) {
+    } else if (!m_db.transaction()) {
         return false;
     }
-    batch_ = true;
+    m_batch = true;
     return true;
 }
 
@@ -743,34 +745,34 @@ bool ScoreStore::EndJob() {
 }
 
 bool ScoreStore::EndBatch() {
-    batch_ = false;
-    const bool ok = db_.commit();
-    if (!ok) db_.rollback();
-    writerTurn_.reset();
+    m_batch = false;
+    const bool ok = m_db.commit();
+    if (!ok) m_db.rollback();
+    m_writerTurn.reset();
     return ok;
 }
 
 void ScoreStore::AbortBatch() {
-    batch_ = false;
-    db_.rollback();
-    writerTurn_.reset();
+    m_batch = false;
+    m_db.rollback();
+    m_writerTurn.reset();
 }
 
 bool ScoreStore::reconnect() {
     // A database server that restarted leaves this connection dead: it is opened again, once per
     // failed request. SQLite has no connection to lose. Within a batch the caller starts over instead.
-    if (kind_ != DatabaseUrl::Kind::PostgreSQL || batch_) return false;
+    if (m_kind != DatabaseUrl::Kind::PostgreSQL || m_batch) return false;
     {
-        QSqlQuery ping(db_);
+        QSqlQuery ping(m_db);
         if (ping.exec(QStringLiteral("SELECT 1")))
             return false;  // the connection is fine: the statement failed
     }
     dropStatements();
-    db_.close();
+    m_db.close();
     QString error;
-    if (!db_.open() || !prepare(&error)) {
+    if (!m_db.open() || !prepare(&error)) {
         qWarning("quillbyte-scoreserver: the database is still out of reach: %s",
-                 qPrintable(error.isEmpty() ? SqlError(db_.lastError()) : error));
+                 qPrintable(error.isEmpty() ? SqlError(m_db.lastError()) : error));
         return false;
     }
     qWarning("quillbyte-scoreserver: connected to the database again");
@@ -779,15 +781,17 @@ bool ScoreStore::reconnect() {
 
 bool ScoreStore::saveOnce(Upload& upload, qint64 uploaded, const QString& client, QString* error,
                           const StoredReplay* replay) {
-    if (!insert_) {
-        *error = QStringLiteral("no connection to the database: ") + SqlError(db_.lastError());
+    if (!m_insert) {
+        *error = QStringLiteral("no connection to the database: ") + SqlError(m_db.lastError());
         return false;
     }
     const QString list = ListId(upload.list);
-    // Zephlon's records carry no date: the player's address tells two players apart, or the client's.
-    const QString dedup = upload.list.program != frame::Program::Zephlon ? QString()
-                          : upload.url.isEmpty()                         ? QStringLiteral("a:") + client
-                                                                         : QStringLiteral("u:") + upload.url;
+    // Records that travel without a date cannot tell two players' equal games apart: the player's
+    // address does, or the client's.
+    const bool dated = frame::Profile(upload.list.program).link.date != frame::LinkDate::None;
+    const QString dedup = dated                  ? QString()
+                          : upload.url.isEmpty() ? QStringLiteral("a:") + client
+                                                 : QStringLiteral("u:") + upload.url;
     if (!beginWrite(error)) return false;
     bool clientBanned = false;
     if (!banned(BanKind::Address, client, &clientBanned, error)) {
@@ -811,72 +815,72 @@ bool ScoreStore::saveOnce(Upload& upload, qint64 uploaded, const QString& client
             continue;
         }
         const QVariant date = Text(e.hasDate ? scores::HighScoreTable::DateText(r.Date) : QString());
-        insert_->addBindValue(list);
-        insert_->addBindValue(Text(r.Name));
-        insert_->addBindValue(r.Score);
-        insert_->addBindValue(r.StartLevel);
-        insert_->addBindValue(r.EndLevel);
-        insert_->addBindValue(date);
-        insert_->addBindValue(r.ChkSum);
-        insert_->addBindValue(Text(upload.url));
-        insert_->addBindValue(Text(upload.version));
-        insert_->addBindValue(uploaded);
-        insert_->addBindValue(Text(client));
-        insert_->addBindValue(Text(dedup));
-        insert_->addBindValue(DayOf(uploaded));
-        insert_->addBindValue(WeekOf(uploaded));
-        insert_->addBindValue(MonthOf(uploaded));
-        insert_->addBindValue(replay ? 1 : 0);
-        insert_->addBindValue(Text(replay ? replay->id : QString()));
-        if (!insert_->exec()) {
-            *error = SqlError(insert_->lastError());
+        m_insert->addBindValue(list);
+        m_insert->addBindValue(Text(r.Name));
+        m_insert->addBindValue(r.Score);
+        m_insert->addBindValue(r.StartLevel);
+        m_insert->addBindValue(r.EndLevel);
+        m_insert->addBindValue(date);
+        m_insert->addBindValue(r.ChkSum);
+        m_insert->addBindValue(Text(upload.url));
+        m_insert->addBindValue(Text(upload.version));
+        m_insert->addBindValue(uploaded);
+        m_insert->addBindValue(Text(client));
+        m_insert->addBindValue(Text(dedup));
+        m_insert->addBindValue(DayOf(uploaded));
+        m_insert->addBindValue(WeekOf(uploaded));
+        m_insert->addBindValue(MonthOf(uploaded));
+        m_insert->addBindValue(replay ? 1 : 0);
+        m_insert->addBindValue(Text(replay ? replay->id : QString()));
+        if (!m_insert->exec()) {
+            *error = SqlError(m_insert->lastError());
             rollbackWrite();
             return false;
         }
-        if (insert_->next()) {
-            ids.back() = insert_->value(0).toLongLong();
+        if (m_insert->next()) {
+            ids.back() = m_insert->value(0).toLongLong();
             e.outcome = Outcome::Stored;
         } else {
-            insert_->finish();
-            existing_->addBindValue(list);
-            existing_->addBindValue(Text(r.Name));
-            existing_->addBindValue(r.Score);
-            existing_->addBindValue(r.StartLevel);
-            existing_->addBindValue(r.EndLevel);
-            existing_->addBindValue(date);
-            existing_->addBindValue(Text(dedup));
-            if (!existing_->exec() || !existing_->next()) {
-                *error = SqlError(existing_->lastError());
-                existing_->finish();
+            m_insert->finish();
+            m_existing->addBindValue(list);
+            m_existing->addBindValue(Text(r.Name));
+            m_existing->addBindValue(r.Score);
+            m_existing->addBindValue(r.StartLevel);
+            m_existing->addBindValue(r.EndLevel);
+            m_existing->addBindValue(date);
+            m_existing->addBindValue(Text(dedup));
+            if (!m_existing->exec() || !m_existing->next()) {
+                *error = SqlError(m_existing->lastError());
+                m_existing->finish();
                 rollbackWrite();
                 return false;
             }
-            ids.back() = existing_->value(0).toLongLong();
-            existing_->finish();
+            ids.back() = m_existing->value(0).toLongLong();
+            m_existing->finish();
             e.outcome = Outcome::AlreadyThere;
             if (replay) {
-                verify_->addBindValue(replay->id);
-                verify_->addBindValue(ids.back());
-                if (!verify_->exec()) {
-                    *error = SqlError(verify_->lastError());
+                m_verify->addBindValue(replay->id);
+                m_verify->addBindValue(ids.back());
+                if (!m_verify->exec()) {
+                    *error = SqlError(m_verify->lastError());
                     rollbackWrite();
                     return false;
                 }
-                e.proofAdded = verify_->numRowsAffected() > 0;
-                verify_->finish();
+                e.proofAdded = m_verify->numRowsAffected() > 0;
+                m_verify->finish();
             }
         }
-        insert_->finish();
+        m_insert->finish();
         if (replay) {
-            keepReplay_->addBindValue(replay->id);
-            keepReplay_->addBindValue(replay->data);
-            keepReplay_->addBindValue(uploaded);
-            if (!keepReplay_->exec()) {
-                *error = SqlError(keepReplay_->lastError());
+            m_keepReplay->addBindValue(replay->id);
+            m_keepReplay->addBindValue(replay->data);
+            m_keepReplay->addBindValue(uploaded);
+            if (!m_keepReplay->exec()) {
+                *error = SqlError(m_keepReplay->lastError());
                 rollbackWrite();
                 return false;
             }
-            keepReplay_->finish();
+            m_keepReplay->finish();
             e.verified = true;
             e.proofAdded = e.proofAdded || e.outcome == Outcome::Stored;
         }
@@ -901,9 +905,9 @@ bool ScoreStore::saveOnce(Upload& upload, qint64 uploaded, const QString& client
 
 bool ScoreStore::topOnce(const ScoreList& list, Period period, qint64 since, int count, QList<ListRow>* rows,
                          QString* error, bool verifiedOnly) {
-    std::unique_ptr<QSqlQuery>& statement = top_[verifiedOnly][static_cast<int>(period)];
+    std::unique_ptr<QSqlQuery>& statement = m_top[verifiedOnly][static_cast<int>(period)];
     if (!statement) {
-        *error = QStringLiteral("no connection to the database: ") + SqlError(db_.lastError());
+        *error = QStringLiteral("no connection to the database: ") + SqlError(m_db.lastError());
         return false;
     }
     QSqlQuery& q = *statement;

@@ -133,11 +133,11 @@ class ScoreStore {
     bool EndJob();
     bool EndBatch();
     void AbortBatch();
-    bool InBatch() const { return batch_; }
+    bool InBatch() const { return m_batch; }
 
-    DatabaseUrl::Kind Kind() const { return kind_; }
+    DatabaseUrl::Kind Kind() const { return m_kind; }
     // The connection, for maintenance by hand (and tests).
-    QSqlDatabase Database() const { return db_; }
+    QSqlDatabase Database() const { return m_db; }
     // Version of the schema this server writes.
     static int SchemaVersion();
 
@@ -162,18 +162,18 @@ class ScoreStore {
     void rollbackWrite();
     bool exec(const QString& statement);
 
-    QString connection_;
-    QSqlDatabase db_;
-    DatabaseUrl::Kind kind_;
-    QStringList listStatements_;
-    qint64 lastSweepMs_ = 0;
-    bool batch_ = false;
+    QString m_connection;
+    QSqlDatabase m_db;
+    DatabaseUrl::Kind m_kind;
+    QStringList m_listStatements;
+    qint64 m_lastSweepMs = 0;
+    bool m_batch = false;
     // SQLite's one writer: held for a whole batch, or for one upload outside a batch.
-    std::optional<QMutexLocker<QMutex>> writerTurn_;
-    std::unique_ptr<QSqlQuery> insert_, existing_, rank_, ban_, take_, bucket_, sweep_, verify_, keepReplay_,
-        replay_;
+    std::optional<QMutexLocker<QMutex>> m_writerTurn;
+    std::unique_ptr<QSqlQuery> m_insert, m_existing, m_rank, m_ban, m_take, m_bucket, m_sweep, m_verify,
+        m_keepReplay, m_replay;
     // The list statements by [verified only][period].
-    std::unique_ptr<QSqlQuery> top_[2][4];
+    std::unique_ptr<QSqlQuery> m_top[2][4];
 };
 
 }  // namespace scoreserver

@@ -95,28 +95,28 @@ Verdict VerifyReplay(const QByteArray& bytes, const ScoreList& list, const Uploa
     return {true, {}};
 }
 
-ReplayPool::ReplayPool(int threads, int capacity) : capacity_(capacity) {
-    pool_.setObjectName(QStringLiteral("replays"));
-    pool_.setMaxThreadCount(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
+ReplayPool::ReplayPool(int threads, int capacity) : m_capacity(capacity) {
+    m_pool.setObjectName(QStringLiteral("replays"));
+    m_pool.setMaxThreadCount(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
     // Idle threads stay for a while: a stream of replays does not start a thread for each.
-    pool_.setExpiryTimeout(60000);
+    m_pool.setExpiryTimeout(60000);
     // Pages come first: a replay is played with the CPU time the serving threads leave (SCHED_IDLE
     // on Linux), so a stream of verifications does not delay the lists.
-    pool_.setThreadPriority(QThread::IdlePriority);
+    m_pool.setThreadPriority(QThread::IdlePriority);
 }
 
 ReplayPool::~ReplayPool() {
-    pool_.waitForDone();
+    m_pool.waitForDone();
 }
 
 bool ReplayPool::Submit(std::function<void()> job) {
-    if (++busy_ > capacity_) {
-        --busy_;
+    if (++m_busy > m_capacity) {
+        --m_busy;
         return false;
     }
-    pool_.start([this, job = std::move(job)] {
+    m_pool.start([this, job = std::move(job)] {
         job();
-        --busy_;
+        --m_busy;
     });
     return true;
 }

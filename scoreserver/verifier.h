@@ -48,14 +48,14 @@ class ReplayPool {
     // running already.
     bool Submit(std::function<void()> job);
     // Jobs waiting or running now.
-    int Busy() const { return busy_.load(); }
-    int Threads() const { return pool_.maxThreadCount(); }
-    void WaitForDone() { pool_.waitForDone(); }
+    int Busy() const { return m_busy.load(); }
+    int Threads() const { return m_pool.maxThreadCount(); }
+    void WaitForDone() { m_pool.waitForDone(); }
 
   private:
-    QThreadPool pool_;
-    std::atomic<int> busy_{0};
-    int capacity_;
+    QThreadPool m_pool;
+    std::atomic<int> m_busy{0};
+    int m_capacity;
 };
 
 }  // namespace scoreserver

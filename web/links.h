@@ -28,10 +28,6 @@ struct UploadRecord {
     int32_t ChkSum = 0;
 };
 
-// Version texts the about dialogs show; the upload links carry the link format's own.
-inline const QString kZephlonVersion = QStringLiteral("1.2");
-inline const QString kQuadrelleVersion = QStringLiteral("1.2");
-
 // Query escaping: letters, digits and . - _ ' ( ! * ) , $ " stay; with keepPathCharacters also
 // @ / ~; everything else becomes "%" and its Windows-1252 code in two upper-case hex digits (space
 // %20, tab %09: a single digit followed by a hex digit would be read as another byte; "+" %2B, which

@@ -10,6 +10,7 @@
 #include "dialogs/formabout.h"
 #include "dialogs/zephlonhelp.h"
 #include "frame/drawsurface.h"
+#include "frame/programprofile.h"
 #include "frame/windowcontrols.h"
 #include "web/records.h"
 #include "web/startdoc.h"
@@ -204,7 +205,7 @@ void FormZephlon::globalhighscores_Click() {
     m_web->globalhighscores();
 }
 void FormZephlon::ShowAbout() {
-    dialogs::ShowAbout(frame::Program::Zephlon, this, web::kZephlonVersion,
+    dialogs::ShowAbout(frame::Program::Zephlon, this, frame::Profile(frame::Program::Zephlon).version,
                        [this](const QString& doc, bool url) { return web::StartDoc(this, doc, url); });
 }
 void FormZephlon::ShowInstructions() {

@@ -62,25 +62,25 @@ using RequestMaker = std::function<QByteArray(ServerFixture&)>;
 // waits for the database at times.
 class Relay {
   public:
-    explicit Relay(const QString& socketPath) : path_(socketPath) {
-        thread_.start();
-        anchor_ = new QObject;
-        anchor_->moveToThread(&thread_);
+    explicit Relay(const QString& socketPath) : m_path(socketPath) {
+        m_thread.start();
+        m_anchor = new QObject;
+        m_anchor->moveToThread(&m_thread);
         QMetaObject::invokeMethod(
-            anchor_, [this] { start(); }, Qt::BlockingQueuedConnection);
+            m_anchor, [this] { start(); }, Qt::BlockingQueuedConnection);
     }
     ~Relay() {
         QMetaObject::invokeMethod(
-            anchor_, [this] { delete anchor_; }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
+            m_anchor, [this] { delete m_anchor; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
     }
-    quint16 Port() const { return port_; }
-    void Pause() { paused_ = true; }
+    quint16 Port() const { return m_port; }
+    void Pause() { m_paused = true; }
     void Resume() {
-        paused_ = false;
-        QMetaObject::invokeMethod(anchor_, [this] {
-            for (const auto& [a, b] : pairs_) {
+        m_paused = false;
+        QMetaObject::invokeMethod(m_anchor, [this] {
+            for (const auto& [a, b] : m_pairs) {
                 if (a && b) pump(a, b), pump(b, a);
             }
         });
@@ -88,36 +88,36 @@ class Relay {
 
   private:
     void start() {
-        auto* server = new QTcpServer(anchor_);
+        auto* server = new QTcpServer(m_anchor);
         server->listen(QHostAddress::LocalHost, 0);
-        port_ = server->serverPort();
-        QObject::connect(server, &QTcpServer::newConnection, anchor_, [this, server] {
+        m_port = server->serverPort();
+        QObject::connect(server, &QTcpServer::newConnection, m_anchor, [this, server] {
             while (QTcpSocket* client = server->nextPendingConnection()) {
                 auto* database = new QLocalSocket(client);
-                database->connectToServer(path_);
+                database->connectToServer(m_path);
                 database->waitForConnected(5000);
-                QObject::connect(client, &QTcpSocket::readyRead, anchor_,
+                QObject::connect(client, &QTcpSocket::readyRead, m_anchor,
                                  [=, this] { pump(client, database); });
-                QObject::connect(database, &QLocalSocket::readyRead, anchor_,
+                QObject::connect(database, &QLocalSocket::readyRead, m_anchor,
                                  [=, this] { pump(database, client); });
                 QObject::connect(client, &QTcpSocket::disconnected, database,
                                  &QLocalSocket::disconnectFromServer);
                 QObject::connect(database, &QLocalSocket::disconnected, client,
                                  &QTcpSocket::disconnectFromHost);
-                pairs_ << qMakePair(QPointer<QIODevice>(client), QPointer<QIODevice>(database));
+                m_pairs << qMakePair(QPointer<QIODevice>(client), QPointer<QIODevice>(database));
                 pump(client, database);
             }
         });
     }
     void pump(QIODevice* from, QIODevice* to) {
-        if (!paused_) to->write(from->readAll());
+        if (!m_paused) to->write(from->readAll());
     }
-    QString path_;
-    QThread thread_;
-    QObject* anchor_ = nullptr;
-    quint16 port_ = 0;
-    QList<QPair<QPointer<QIODevice>, QPointer<QIODevice>>> pairs_;
-    std::atomic<bool> paused_{false};
+    QString m_path;
+    QThread m_thread;
+    QObject* m_anchor = nullptr;
+    quint16 m_port = 0;
+    QList<QPair<QPointer<QIODevice>, QPointer<QIODevice>>> m_pairs;
+    std::atomic<bool> m_paused{false};
 };
 
 const QByteArray kFox = "/arcade/vantorel/UploadScores.asp?Name=Fox&Score=100&StartLevel=1&EndLevel=1&Date=";

@@ -32,9 +32,9 @@
 // Zephlon upload link opened in a real browser, and Quadrelle's own global-list dialog.
 class TestScoreServerEndToEnd : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QProcess server_;
-    QString address_;  // as the games' WebServer setting holds it
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QString m_address;  // as the games' WebServer setting holds it
 
     static double Draw() { return 0.5; }
 
@@ -55,7 +55,7 @@ class TestScoreServerEndToEnd : public QObject {
                        QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
                        QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
                        QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                       QStringLiteral("--user-data-dir=") + dir_.filePath(QStringLiteral("chromium")),
+                       QStringLiteral("--user-data-dir=") + m_dir.filePath(QStringLiteral("chromium")),
                        QStringLiteral("--dump-dom"), url.toString(QUrl::FullyEncoded)});
         if (!browser.waitForFinished(90000)) browser.kill();
         return QString::fromUtf8(browser.readAllStandardOutput());
@@ -75,31 +75,31 @@ class TestScoreServerEndToEnd : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
+        QVERIFY(m_dir.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("SCORESERVER_LISTEN"), QStringLiteral("127.0.0.1:0"));
         env.insert(QStringLiteral("SCORESERVER_DATABASE"),
-                   QStringLiteral("sqlite://") + dir_.filePath(QStringLiteral("data/scores.db")));
-        server_.setProcessEnvironment(env);
-        server_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        server_.start(QStringLiteral(SCORESERVER_BINARY),
-                      {QStringLiteral("--base-path"), QStringLiteral("/arcade"), QStringLiteral("--threads"),
-                       QStringLiteral("2")});
-        QVERIFY(server_.waitForStarted());
+                   QStringLiteral("sqlite://") + m_dir.filePath(QStringLiteral("data/scores.db")));
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        m_server.start(QStringLiteral(SCORESERVER_BINARY),
+                       {QStringLiteral("--base-path"), QStringLiteral("/arcade"), QStringLiteral("--threads"),
+                        QStringLiteral("2")});
+        QVERIFY(m_server.waitForStarted());
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += server_.readAllStandardError()).contains("/arcade/"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((said += m_server.readAllStandardError()).contains("/arcade/"), 10000);
         const QRegularExpression serving(QStringLiteral("serving http://(127\\.0\\.0\\.1:\\d+)/arcade/"));
         const auto match = serving.match(QString::fromUtf8(said));
         QVERIFY2(match.hasMatch(), said.constData());
-        address_ = match.captured(1) + QStringLiteral("/arcade");
+        m_address = match.captured(1) + QStringLiteral("/arcade");
     }
 
     void cleanupTestCase() {
-        server_.terminate();
-        QVERIFY(server_.waitForFinished(10000));
-        QCOMPARE(server_.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(server_.exitCode(), 0);
-        QVERIFY(server_.readAllStandardError().contains("stopped"));
+        m_server.terminate();
+        QVERIFY(m_server.waitForFinished(10000));
+        QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_server.exitCode(), 0);
+        QVERIFY(m_server.readAllStandardError().contains("stopped"));
     }
 
     void chromiumUploadsAndLists() {
@@ -109,13 +109,13 @@ class TestScoreServerEndToEnd : public QObject {
             Played(frame::Program::Zephlon, QStringLiteral("Chrome & <Co>"), 6120);
         // The link exactly as Zephlon hands it to the browser: no scheme in the setting, so http:// in front.
         const QUrl upload = web::LaunchableUrl(web::ZephlonUploadHiScoreLink(
-            address_, QStringLiteral("https://chrome.example.org/"), false, record, Draw));
+            m_address, QStringLiteral("https://chrome.example.org/"), false, record, Draw));
         QVERIFY(upload.isValid());
         const QString answer = Chromium(upload);
         QVERIFY2(answer.contains(QStringLiteral("stored at rank 1 of the Zephlon Original list")),
                  qPrintable(answer));
 
-        const QString list = Chromium(web::LaunchableUrl(web::ZephlonGlobalLink(address_, false)));
+        const QString list = Chromium(web::LaunchableUrl(web::ZephlonGlobalLink(m_address, false)));
         QVERIFY2(list.contains(QStringLiteral("<bdi>Chrome &amp; &lt;Co&gt;</bdi>")), qPrintable(list));
         QVERIFY(list.contains(QStringLiteral("<td class=\"n\">6120</td>")));
         QVERIFY(list.contains(QStringLiteral("href=\"https://chrome.example.org/\" rel=\"nofollow ugc\"")));
@@ -126,7 +126,7 @@ class TestScoreServerEndToEnd : public QObject {
         const web::GlobalScoresViewFactory factory = web::DefaultGlobalScoresViewFactory();
         if (!factory) QSKIP("no browser engine helper on this machine");
         QWidget main;
-        QString webServer = address_;
+        QString webServer = m_address;
         web::quadrelle::FormWebHighscore dialog(webServer, Draw, factory, &main);
 
         // The upload goes through the dialog's view in the background, as the game sends it.
@@ -173,7 +173,7 @@ class TestScoreServerEndToEnd : public QObject {
         auto opened = testsupport::ProgramWindow::Open(
             frame::Program::Vantorel, frame::RandomSource::GameSeeded([] { return uint64_t{4711}; }));
         auto& window = static_cast<vantorel::FormPlunko&>(opened->Window());
-        window.SetWebServer(address_);
+        window.SetWebServer(m_address);
         // A fresh list, so the game played is the best score the upload sends.
         opened->Scores().ClearAllScores();
         QVERIFY(opened->Activate());
@@ -223,7 +223,7 @@ class TestScoreServerEndToEnd : public QObject {
 
         // The replay arrives in the background and is played again on the server.
         const QString list =
-            QStringLiteral("http://") + address_ + QStringLiteral("/vantorel/scores.asp?format=json");
+            QStringLiteral("http://") + m_address + QStringLiteral("/vantorel/scores.asp?format=json");
         QJsonObject row;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -235,7 +235,7 @@ class TestScoreServerEndToEnd : public QObject {
             }(),
             20000);
         QCOMPARE(row.value(QStringLiteral("score")).toInt(), record.Score);
-        const QByteArray replay = get(QStringLiteral("http://") + address_.section(u'/', 0, 0) +
+        const QByteArray replay = get(QStringLiteral("http://") + m_address.section(u'/', 0, 0) +
                                       row.value(QStringLiteral("replay")).toString());
         const frame::DecodeResult decoded = frame::Decode(replay, {}, frame::Program::Vantorel);
         QVERIFY2(decoded.ok(), qPrintable(decoded.errorText));
