@@ -352,7 +352,7 @@ void Engine::GameOver() {
     m_view.StopClock();
     m_state = GameState::Stopped;
     m_view.ShowMessage(tr("Game Over"));
-    m_view.ClearNext();
+    m_view.ClearNextBox();
     m_view.GameOver();
 }
 

@@ -42,7 +42,7 @@ class View {
     virtual void DrawRowBar(int16_t row) = 0;
     // The preview box with the next piece.
     virtual void PaintNextBlock(const Matrix& next, int16_t entryY, int32_t colour) = 0;
-    virtual void ClearNext() = 0;
+    virtual void ClearNextBox() = 0;
 
     virtual void ShowScore(int32_t score) = 0;
     virtual void ShowHiScore(int32_t best) = 0;

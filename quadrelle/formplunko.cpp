@@ -325,7 +325,7 @@ void FormPlunko::PaintNextBlock(const Matrix& next, int16_t entryY, int32_t colo
     quadrelle::PaintNextBlock(*PictureNext, next, entryY, colour, m_layout.cellSize, kStatusBarWidth);
 }
 
-void FormPlunko::ClearNext() {
+void FormPlunko::ClearNextBox() {
     PictureNext->Clear();
 }
 

@@ -136,7 +136,7 @@ class FormPlunko : public frame::GameWindow, private View {
     void DrawCell(int16_t x, int16_t y, int32_t colour) override;
     void DrawRowBar(int16_t row) override;
     void PaintNextBlock(const Matrix& next, int16_t entryY, int32_t colour) override;
-    void ClearNext() override;
+    void ClearNextBox() override;
     void ShowScore(int32_t score) override;
     void ShowHiScore(int32_t best) override;
     void ShowLevel(int16_t level) override;

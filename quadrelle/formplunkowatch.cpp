@@ -17,7 +17,7 @@ class FormPlunko::WatchView : public View {
     void PaintNextBlock(const Matrix& next, int16_t entryY, int32_t colour) override {
         w.PaintNextBlock(next, entryY, colour);
     }
-    void ClearNext() override { w.ClearNext(); }
+    void ClearNextBox() override { w.ClearNextBox(); }
     void ShowScore(int32_t score) override { w.ShowScore(score); }
     void ShowHiScore(int32_t best) override { w.ShowHiScore(best); }
     void ShowLevel(int16_t level) override { w.ShowLevel(level); }

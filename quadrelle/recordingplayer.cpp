@@ -14,7 +14,7 @@ class SilentView : public View {
     void DrawCell(int16_t, int16_t, int32_t) override {}
     void DrawRowBar(int16_t) override {}
     void PaintNextBlock(const Matrix&, int16_t, int32_t) override {}
-    void ClearNext() override {}
+    void ClearNextBox() override {}
     void ShowScore(int32_t) override {}
     void ShowHiScore(int32_t) override {}
     void ShowLevel(int16_t) override {}

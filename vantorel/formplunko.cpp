@@ -30,8 +30,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr frame::Program kProgram = frame::Program::Vantorel;
-
 const QColor kHeadColour(128, 128, 128);
 const QColor kNumberColour(192, 192, 192);
 

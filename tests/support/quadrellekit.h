@@ -37,7 +37,7 @@ struct RecordingView : View {
     }
     void DrawRowBar(int16_t row) override { rowBars << row; }
     void PaintNextBlock(const Matrix&, int16_t, int32_t) override { nextCleared = false; }
-    void ClearNext() override { nextCleared = true; }
+    void ClearNextBox() override { nextCleared = true; }
     void ShowScore(int32_t s) override { score = s; }
     void ShowHiScore(int32_t b) override { best = b; }
     void ShowLevel(int16_t l) override { level = l; }
