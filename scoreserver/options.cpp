@@ -33,7 +33,7 @@ const Option kOptions[] = {
     {"no-limit-for", "SCORESERVER_NO_LIMIT_FOR", "ADDRESSES",
      "Clients without upload or connection limits, such as a load test's own address (default none)."},
     {"threads", "SCORESERVER_THREADS", "N",
-     "Threads serving requests, each with its own database connection (default 1; more help PostgreSQL on a "
+     "Threads serving requests, each with its own database connections (default 2; more help PostgreSQL on a "
      "larger machine)."},
     {"name-upload-limit", "SCORESERVER_NAME_UPLOAD_LIMIT", "N",
      "Uploads of one player's name to one list per minute, from any address (default 10)."},
@@ -167,8 +167,9 @@ ParsedOptions ParseOptions(const QStringList& arguments, const QProcessEnvironme
         return fail(kOptions[4], QStringLiteral("expected a number from 1 to 1000000"));
     if (const auto v = value(kOptions[5]); v && !ParseSubnets(*v, &options.noLimitFor, &error))
         return fail(kOptions[5], error);
-    // PostgreSQL works in processes of its own: a second thread serves while the first waits for it.
-    options.threads = ParseDatabaseUrl(options.database).kind == DatabaseUrl::Kind::PostgreSQL ? 2 : 1;
+    // Two serving threads with either database: with PostgreSQL one serves while the other waits for it;
+    // with SQLite the cached pages are answered on two cores (stores still take turns in the database).
+    options.threads = 2;
     if (const auto v = value(kOptions[6]); v && !positive(*v, 64, &options.threads))
         return fail(kOptions[6], QStringLiteral("expected a number from 1 to 64"));
     if (const auto v = value(kOptions[7]); v && !positive(*v, 1000000, &options.nameUploadLimit))

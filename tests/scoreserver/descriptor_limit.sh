@@ -25,7 +25,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$port" ] || fail "the server did not start"
-grep -q "the descriptor limit of 64 allows [0-9]* open connections, not 2000; raise LimitNOFILE" \
+grep -q "the descriptor limit of 64 allows [0-9]* open connections, not [0-9]*; raise LimitNOFILE" \
   "$work/server.log" || fail "the start does not name the descriptor limit"
 
 # 300 clients connect at once, each asks for a list page and keeps its connection open.

@@ -1263,7 +1263,7 @@ class TestScoreServer : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("result");
-        QTest::newRow("defaults") << QStringList{} << QStringList{} << "127.0.0.1:8080||default|60|1";
+        QTest::newRow("defaults") << QStringList{} << QStringList{} << "127.0.0.1:8080||default|60|2";
         QTest::newRow("environment")
             << QStringList{}
             << QStringList{"SCORESERVER_LISTEN=0.0.0.0:9000", "SCORESERVER_BASE_PATH=arcade/",
