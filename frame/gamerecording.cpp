@@ -584,7 +584,7 @@ bool RecordingPlayback::NextAnswer() {
                 yes = input->a != 0;
                 break;
             }
-            Apply(*input);
+            PlayInput(*input);
             CheckEnded();
         } else if (Finished() && m_cursor.AtEnd()) {
             // The game ended while the view asked: its recording ends here, unanswered.
@@ -600,6 +600,26 @@ bool RecordingPlayback::NextAnswer() {
     return yes;
 }
 
+void RecordingPlayback::PlayInput(const RecordedInput& input) {
+    // Answers are taken where the engine asks (NextAnswer); one found among the inputs had no question.
+    if (input.kind == InputKind::Answer) {
+        Fail(RecordingError::Corrupt,
+             QCoreApplication::translate("frame::GameRecording", "(an answer without a question)"));
+        return;
+    }
+    switch (Apply(input)) {
+        case InputUse::Played:
+            return;
+        case InputUse::NotThisGame:
+            Fail(RecordingError::UnknownInputKind);
+            return;
+        case InputUse::OutOfRange:
+            Fail(RecordingError::Corrupt,
+                 QCoreApplication::translate("frame::GameRecording", "(an input out of its range)"));
+            return;
+    }
+}
+
 void RecordingPlayback::CheckEnded() {
     // The game ends where its recording ends: nothing recorded may come after "Game Over".
     if (Finished() && !m_cursor.AtEnd())
@@ -611,7 +631,7 @@ bool RecordingPlayback::Step() {
     if (!m_begun && !Begin()) return false;
     if (Done()) return false;
     while (const RecordedInput* input = m_cursor.NextInputNow()) {
-        Apply(*input);
+        PlayInput(*input);
         CheckEnded();
         if (Done()) return false;
     }

@@ -321,7 +321,10 @@ class RecordingPlayback : public RecordedAnswers {
     // The engine takes the recording's seed, answers and options and begins its game; false after
     // Fail() when the recording's header does not fit the program.
     virtual bool StartGame() = 0;
-    virtual void Apply(const RecordedInput& input) = 0;
+    // What became of an input given to the engine: played, refused for a value out of its range, or
+    // refused as an input this game does not know. The playback refuses the recording for the last two.
+    enum class InputUse { Played, OutOfRange, NotThisGame };
+    virtual InputUse Apply(const RecordedInput& input) = 0;
     virtual void TickEngine() = 0;
     virtual bool EngineStopped() const = 0;
     // Where the engine's game stands (CurrentOutcome of the core).
@@ -331,6 +334,7 @@ class RecordingPlayback : public RecordedAnswers {
     bool Begun() const { return m_begun; }
 
   private:
+    void PlayInput(const RecordedInput& input);
     void PlayTick();
     void CheckEnded();
 

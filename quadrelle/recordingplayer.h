@@ -25,7 +25,7 @@ class RecordingPlayer : public frame::RecordingPlayback {
 
   private:
     bool StartGame() override;
-    void Apply(const frame::RecordedInput& input) override;
+    InputUse Apply(const frame::RecordedInput& input) override;
     void TickEngine() override;
     bool EngineStopped() const override;
     frame::PlayOutcome EngineOutcome() const override;

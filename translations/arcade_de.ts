@@ -1177,7 +1177,6 @@ Betonmauern und Blöcke mit nur waagerechten Rohren.</translation>
     </message>
     <message>
         <source>High score</source>
-        <extracomment>The best score of the list, as a screen reader names it.</extracomment>
         <translation>Rekord</translation>
     </message>
     <message>
@@ -1412,7 +1411,6 @@ Betonmauern und Blöcke mit nur waagerechten Rohren.</translation>
     </message>
     <message>
         <source>High score</source>
-        <extracomment>The best score of the list, as a screen reader names it.</extracomment>
         <translation>Rekord</translation>
     </message>
     <message>

@@ -1178,7 +1178,6 @@ tuberías horizontales.</translation>
     </message>
     <message>
         <source>High score</source>
-        <extracomment>The best score of the list, as a screen reader names it.</extracomment>
         <translation>Récord</translation>
     </message>
     <message>
@@ -1413,7 +1412,6 @@ tuberías horizontales.</translation>
     </message>
     <message>
         <source>High score</source>
-        <extracomment>The best score of the list, as a screen reader names it.</extracomment>
         <translation>Récord</translation>
     </message>
     <message>

@@ -1177,7 +1177,6 @@ de béton et les blocs aux tuyaux horizontaux.</translation>
     </message>
     <message>
         <source>High score</source>
-        <extracomment>The best score of the list, as a screen reader names it.</extracomment>
         <translation>Meilleur score</translation>
     </message>
     <message>
@@ -1412,7 +1411,6 @@ de béton et les blocs aux tuyaux horizontaux.</translation>
     </message>
     <message>
         <source>High score</source>
-        <extracomment>The best score of the list, as a screen reader names it.</extracomment>
         <translation>Meilleur score</translation>
     </message>
     <message>

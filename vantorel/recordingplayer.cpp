@@ -77,40 +77,32 @@ bool RecordingPlayer::StartGame() {
     return true;
 }
 
-void RecordingPlayer::Apply(const frame::RecordedInput& input) {
+RecordingPlayer::InputUse RecordingPlayer::Apply(const frame::RecordedInput& input) {
     using frame::InputKind;
     const int32_t a = input.a;
     switch (input.kind) {
         case InputKind::Key:
             if (!InRange(a, INT16_MIN, INT16_MAX)) break;
             m_engine.HandleKey(static_cast<frame::KeyCode>(a));
-            return;
+            return InputUse::Played;
         case InputKind::Start:
             m_engine.Start();
-            return;
+            return InputUse::Played;
         case InputKind::Pause:
             m_engine.SetPaused(a != 0);
-            return;
+            return InputUse::Played;
         case InputKind::Option:
-            if (static_cast<frame::RecordedOption>(a) != frame::RecordedOption::Rules) {
-                Fail(frame::RecordingError::UnknownInputKind);
-                return;
-            }
+            if (static_cast<frame::RecordedOption>(a) != frame::RecordedOption::Rules)
+                return InputUse::NotThisGame;
             if (!m_engine.RestoreRecordingSettings(input.b == 0 ? std::vector<int32_t>{}
                                                                 : std::vector<int32_t>{input.b}))
                 break;
-            return;
-        case InputKind::Answer:
-            Fail(frame::RecordingError::Corrupt,
-                 QCoreApplication::translate("frame::GameRecording", "(an answer without a question)"));
-            return;
+            return InputUse::Played;
         default:
             // Mouse, Zephlon's timers and options: not inputs of this game.
-            Fail(frame::RecordingError::UnknownInputKind);
-            return;
+            return InputUse::NotThisGame;
     }
-    Fail(frame::RecordingError::Corrupt,
-         QCoreApplication::translate("frame::GameRecording", "(an input out of its range)"));
+    return InputUse::OutOfRange;
 }
 
 int RecordingPlayer::ClockInterval() const {

@@ -91,14 +91,14 @@ bool RecordingPlayer::StartGame() {
     return true;
 }
 
-void RecordingPlayer::Apply(const frame::RecordedInput& input) {
+RecordingPlayer::InputUse RecordingPlayer::Apply(const frame::RecordedInput& input) {
     using frame::InputKind;
     const int32_t a = input.a, b = input.b;
     switch (input.kind) {
         case InputKind::Key:
             if (!InRange(a, INT16_MIN, INT16_MAX)) break;
             m_engine.HandleKey(static_cast<frame::KeyCode>(a));
-            return;
+            return InputUse::Played;
         case InputKind::MousePress:
         case InputKind::MouseDoubleClick:
             if (!InRange(a, 0, 3) || !InRange(b, 0, 1)) break;
@@ -106,65 +106,60 @@ void RecordingPlayer::Apply(const frame::RecordedInput& input) {
                 m_engine.MousePress(static_cast<MouseTarget>(a), static_cast<MouseButton>(b));
             else
                 m_engine.MouseDoubleClick(static_cast<MouseTarget>(a), static_cast<MouseButton>(b));
-            return;
+            return InputUse::Played;
         case InputKind::MouseMove: {
             if (!InRange(a, 0, 3) || !InRange(b, INT16_MIN, INT16_MAX)) break;
             // The first pixel of the recorded column in this view: the engine finds the same column.
             const int cell = std::clamp(m_engine.ViewCellSize(), 0, 1000);
             m_engine.MouseMove(static_cast<MouseTarget>(a), (b - 1) * cell);
-            return;
+            return InputUse::Played;
         }
         case InputKind::Start:
             m_engine.Start();
-            return;
+            return InputUse::Played;
         case InputKind::Pause:
             m_engine.SetPaused(a != 0);
-            return;
+            return InputUse::Played;
         case InputKind::BlinkTimer:
             m_engine.BlinkTick();
-            return;
+            return InputUse::Played;
         case InputKind::BombTimer:
             m_engine.BombMarkerTick();
-            return;
+            return InputUse::Played;
         case InputKind::ReplayLevel:
             m_engine.ReplayLevel();
-            return;
+            return InputUse::Played;
         case InputKind::Stop:
             m_engine.gameOver();
-            return;
+            return InputUse::Played;
         case InputKind::Option:
             switch (static_cast<frame::RecordedOption>(a)) {
                 case frame::RecordedOption::GameMode:
                     if (!InRange(b, 0, 1)) break;
                     m_engine.SetGameMode(static_cast<GameMode>(b));
-                    return;
+                    return InputUse::Played;
                 case frame::RecordedOption::Control:
                     if (!InRange(b, 1, 2)) break;
                     m_engine.SetControl(static_cast<Control>(b));
-                    return;
+                    return InputUse::Played;
                 case frame::RecordedOption::BlockColour:
                     if (!InRange(b, 1, 5)) break;
                     m_engine.SetBlockColour(static_cast<int16_t>(b));
-                    return;
+                    return InputUse::Played;
                 case frame::RecordedOption::StartLevel:
                     if (!InRange(b, 1, 10)) break;
                     m_engine.SetStartLevel(static_cast<int16_t>(b));
-                    return;
+                    return InputUse::Played;
                 case frame::RecordedOption::Rules:
                     // Another program's option.
                     break;
             }
             break;
-        case InputKind::Answer:
-            Fail(frame::RecordingError::Corrupt,
-                 QCoreApplication::translate("frame::GameRecording", "(an answer without a question)"));
-            return;
+        default:
+            // A kind no version of the format knows (an answer is the playback's own).
+            return InputUse::NotThisGame;
     }
-    if (static_cast<uint8_t>(input.kind) == 0 || static_cast<uint8_t>(input.kind) > frame::kLastInputKind)
-        Fail(frame::RecordingError::UnknownInputKind);
-    else
-        Fail(frame::RecordingError::Corrupt,
-             QCoreApplication::translate("frame::GameRecording", "(an input out of its range)"));
+    return InputUse::OutOfRange;
 }
 
 int RecordingPlayer::ClockInterval() const {
